@@ -845,6 +845,11 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
             continue;
         }
         int givenW = 0, givenH = 0, atX = -1, atY = -1;
+        std::string picture;  // a whole picture of its own, after '!'
+        if (const size_t bang = c.name.find('!'); bang != std::string::npos) {
+            picture = c.name.substr(bang + 1);
+            c.name.erase(bang);
+        }
         if (const size_t at = c.name.find('@'); at != std::string::npos) {
             std::sscanf(c.name.c_str() + at + 1, "%d,%d", &atX, &atY);
             const size_t end = c.name.find('/', at);
@@ -888,6 +893,27 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
         }
         if (givenW > 0) w = givenW;
         if (givenH > 0) h = givenH;
+        if (!picture.empty()) {
+            // one whole picture: not sliced
+            std::string line = StyledLine(c.kind, c.name, std::max(atX, 0), std::max(atY, 0), w, h, picture.c_str(), 1,
+                                          tail);
+            const std::string sliced = picture + "," + std::to_string(w) + "," + std::to_string(h) + ",1,";
+            line.replace(line.find(sliced), sliced.size(), picture + "," + std::to_string(w) + "," + std::to_string(h) + ",0,");
+            if (atX >= 0) {
+                body += line;
+                atBottom = std::max(atBottom, atY + h);
+                continue;
+            }
+            if (cx + w > width - kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
+            std::vector<std::string> f = SplitFields(line);
+            f[2] = std::to_string(cx), f[3] = std::to_string(cy);
+            line.clear();
+            for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+            body += line;
+            cx += w + kGap;
+            rowHeight = std::max(rowHeight, h);
+            continue;
+        }
         if (atX >= 0) {
             // placed where it is given, apart from the rows
             body += StyledLine(c.kind, c.name, atX, atY, w, h, image, pieces, tail);
@@ -1021,7 +1047,7 @@ void WriteSampleWindowLayouts() {
                 std::string caption = word.substr(equals + 1);
                 std::replace(caption.begin(), caption.end(), '_', ' ');
                 const std::string named = word.substr(word.find(':') + 1, equals - word.find(':') - 1);
-                captions.push_back({named.substr(0, named.find_first_of("/@")), caption});
+                captions.push_back({named.substr(0, named.find_first_of("/@!")), caption});
                 word.erase(equals);
             }
             const size_t colon = word.find(':');
@@ -1484,7 +1510,28 @@ void WriteSampleNoticeWindows() {
     auto middle = [](const entrytest::sLayoutSpec& spec, const std::string& title, int width) {
         WriteFlowLayout(spec.file, spec.dialog, title, 80 + (800 - width) / 2, 160, width, spec.controls);
     };
-    middle(entrytest::DeathLayout(), "Death", 260);
+    // the death notice: the fallen hero's picture beside the words of who felled him and what he lost
+    middle({entrytest::DeathLayout().file,
+            entrytest::DeathLayout().dialog,
+            {{"imagestatic", "imagestatic_death_info1/64x64", 0}, {"statictext", "statictext_death/250x64", 0}}},
+           "Death", 340);
+    // the pictures of the fallen heroes (kinds 5 to 8): a grave stone in the hero's colour, four frames
+    // of a ghost rising over it
+    constexpr const char* kFallen[] = {"Interface/DeathHero/DeathHero0.SPR", "Interface/DeathHeroine/DeathHeroine0.SPR",
+                                       "Interface/DeathHero/DeathHero1.SPR", "Interface/DeathHeroine/DeathHeroine1.SPR"};
+    for (int hero = 0; hero < 4; ++hero) {
+        Picture fallen(64, 64);
+        for (int frame = 0; frame < 4; ++frame) {
+            fallen.Box(0, 0, 64, 64, kGrass);
+            fallen.Box(20, 24, 44, 58, kStone);
+            fallen.Box(30, 30, 34, 50, kWhite);
+            fallen.Box(25, 36, 39, 40, kWhite);
+            fallen.Box(16, 56, 48, 60, kKinds[hero].colour);
+            fallen.Ellipse(32, 16 - frame * 2, 7, 6, kWhite);
+            fallen.AddFrame();
+        }
+        WriteGameFile(kFallen[hero], fallen.Bytes());
+    }
     middle(entrytest::EventNoticeLayout(), "Event", 300);
     middle(entrytest::VillageWarLayout(), "Village war", 280);
     middle(entrytest::MakeItemLayout(), "Making", 260);
@@ -2077,6 +2124,41 @@ void WriteMakeCharPanel() {
                 kinds.AddFrame();
             }
     WriteGameFile("Interface/CharMake/CharImg.SPR", kinds.Bytes());
+}
+
+// The quest panel's pictures: its frame as it opens (whole, and in its talk form) and as it shows a
+// quest, the button that accepts or finishes (a white arrow, in its states and blinks) and the strip
+// it shrinks to at the screen's edge.
+void WriteQuestPanelPictures() {
+    Picture frame(566, 222);
+    for (int form = 0; form < 2; ++form) {
+        frame.Box(0, 0, 566, 222, kPanelEdge);
+        frame.Box(2, 2, 564, 220, kPanel);
+        frame.AddFrame();
+    }
+    WriteGameFile("NInterface/interface/INTERFACE_566X222_00_000.SPR", frame.Bytes());
+    Picture shown(566, 220);
+    shown.Box(0, 0, 566, 220, kPanelEdge);
+    shown.Box(2, 2, 564, 218, kPanel);
+    shown.AddFrame();
+    WriteGameFile("NInterface/interface/Interface_566x220_00_000.SPR", shown.Bytes());
+    const UI8 states[] = {kButton, kButtonHover, kButtonPressed, kButtonDisabled};
+    Picture go(42, 63);
+    for (int i = 0; i < 16; ++i) {
+        go.Box(0, 0, 42, 63, kPanelEdge);
+        go.Box(1, 1, 41, 62, states[i % 4]);
+        for (int y = 0; y < 21; ++y) go.Box(14, 21 + y, 14 + (y < 11 ? y : 21 - y), 22 + y, kWhite);
+        go.AddFrame();
+    }
+    WriteGameFile("NInterface/button/BUTTON_42x63_00_000.SPR", go.Bytes());
+    Picture strip(26, 90);
+    for (int i = 0; i < 8; ++i) {
+        strip.Box(0, 0, 26, 90, kPanelEdge);
+        strip.Box(1, 1, 25, 89, i % 2 ? kButtonHover : kButton);
+        strip.Box(11, 30, 15, 60, kWhite);
+        strip.AddFrame();
+    }
+    WriteGameFile("NInterface/button/BUTTON_26x90_00_000.SPR", strip.Bytes());
 }
 
 // The elixir NPC's window, placed at (450, 300): its lists and buttons in 336 rows, so that it ends
@@ -3413,6 +3495,7 @@ void WriteSampleGameFolder() {
     WriteSampleAttendBoard();
     WriteSampleEnchantOtherLayout();
     WriteSampleOpeningBanner();
+    WriteQuestPanelPictures();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

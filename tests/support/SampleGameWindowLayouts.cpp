@@ -49,12 +49,15 @@ const std::vector<sSampleWindowLayout>& SampleGameWindowLayouts() {
      "editbox_QUESTREWARD/356x40 | statictext_STATUS/80x40=Progress editbox_STATUS/356x40 | "
      "button_ACCEPT=Accept button_CANCELQUEST=Give_up button_OK=Done",
      0, 200, 100, 470},  // CNQuestDlg
-    {"NInterface/Data/NNewQuestDlg/DLG_NewQuest.ddf", "dialog_NewQuest", "Quest",
-     "statictext_NONAME4/170x20=Quest statictext_NONAME5/170x20=From | editbox_NONAME1/380x60 | "
-     "statictext_NONAME6/170x20=Needs statictext_NONAME7/170x20=Reward | editbox_NONAME2/185x40 "
-     "editbox_NONAME3/185x40 | editbox_NONAME4/120x20 editbox_NONAME5/120x20 editbox_NONAME6/120x20 | "
-     "button_NONAME1=Close button_NONAME2=Smaller button_NONAME3=Accept",
-     0, 200, 100, 400},  // CNNewQuestDlg
+    // the quest panel at the screen's bottom: the quest giver's words alone, or the quest's picture
+    // in its frame beside its requirement, title, reward and words, and the button that accepts
+    {"NInterface/Data/NNewQuestDlg/DLG_NewQuest.ddf", "dialog_NewQuest", "",
+     "statictext_NONAME4@10,6/400x20 statictext_NONAME5@14,32/88x88 statictext_NONAME6@10,28/96x96 "
+     "statictext_NONAME7@10,130/96x20 editbox_NONAME1@114,28/386x20 editbox_NONAME2@114,50/386x20 "
+     "editbox_NONAME3@114,72/386x20 editbox_NONAME4@114,94/386x40 editbox_NONAME5@114,138/386x76 "
+     "editbox_NONAME6@10,28/490x186 button_NONAME2@430,4/52x20=Hide button_NONAME1@486,4/60x20=Close "
+     "button_NONAME3@507,142/42x63!NInterface/button/BUTTON_42x63_00_000.SPR",
+     0, 234, 330, 566, 222, true},  // CNNewQuestDlg
     {"NInterface/Data/NPrivateChatDlg/DLG_NPrivateChat.ddf", "dialog_PrivateChat", "Whisper",
      "statictext_NONAME1/240x20 button_minimize/22x22=- button_imageminimized/40x40 | chatedit_PrivateChat/340x140 | "
      "editbox_PrivateChatInputEdit/250x20 button_SendChat/84x22=Send | button_Reject=Refuse "

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "NLib/Managers.h"
@@ -28,6 +29,18 @@
 #include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
+#include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
+#include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
+#include "dialogs/entry/notices/CNDeathDlg.h"
+#include "client/dialogtable/CommandFaces.h"
+#include "common/protocol/Msg5200NPCTradeBodies.h"
+#include "common/protocol/Msg5400PrivateTrade.h"
+#include "common/protocol/Msg5800Party.h"
+#include "common/systems/cltQuestManager.h"
+#include "interface/CMsgBoxDlg.h"
+#include "NLib/NDataTextFormat.h"
+#include "platform/CodePage.h"
+#include "tests/support/MsgBuilder.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapManager.h"
@@ -48,7 +61,12 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SampleGameFolder.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexEntry.h"
 #include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 
@@ -58,17 +76,6 @@ using gallery::sFinding;
 // row that fails a check not on its line fails the gallery, and so does a line naming a check the
 // row now passes: take it off the line (and the line out once it is empty).
 const std::map<SI16, std::string> kStillFailing = {
-    {0, "title"},  // CMsgBoxDlg
-    {1, "title"},  // CMsgBoxDlg
-    {2, "title"},  // CMsgBoxDlg
-    {3, "title"},  // CMsgBoxDlg
-    {4, "title"},  // CMsgBoxDlg
-    {5, "title"},  // CMsgBoxDlg
-    {6, "title"},  // CMsgBoxDlg
-    {7, "title"},  // CMsgBoxDlg
-    {8, "title"},  // CMsgBoxDlg
-    {9, "title"},  // CMsgBoxDlg
-    {10, "title"},  // CMsgBoxDlg
     {11, "drawn over"},  // CPopupListDlg
     {12, "over"},  // CNButtonBarDlg
     {13, "drawn over"},  // CNStatusBarDlg
@@ -76,15 +83,9 @@ const std::map<SI16, std::string> kStillFailing = {
     {17, "drawn"},  // CNNotifyGetItemDlg
     {18, "drawn"},  // CNNoticeEventMsgDlg
     {19, "drawn title"},  // CNMonsterCorporationDlg
-    {38, "drawn"},  // CNDeathDlg
     {42, "drawn"},  // CNSelectWorldListDlg
     {49, "drawn name"},  // CNSelectCharDlg
-    {89, "drawn"},  // CNNewQuestDlg
-    {92, "drawn"},  // CNCharStatusDlg
     {101, "title"},  // CNNPCMenuDlg
-    {107, "drawn"},  // CNHireNPCDlg
-    {114, "title"},  // CNPrivateTradeButtonDlg
-    {115, "title"},  // CMsgBoxDlg
     {124, "drawn"},  // CNHintDlg
     {137, "over"},  // CNCharMenuDlg
     {138, "over"},  // CNMiniMapDlg
@@ -95,8 +96,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {195, "drawn over"},  // CNChatDlg
     {207, "drawn layout title"},  // CNNewItemMallDlg
     {212, "drawn over"},  // CNAccountBookBaseDlg
-    {216, "title"},  // CNPrivateTradeReplyDlg
-    {217, "title"},  // CMsgBoxDlg
     {218, "drawn"},  // CNVardunPolicyDlg
     {219, "drawn over title"},  // CNCharListDlg
     {223, "title"},  // CNShowGetItemDlg
@@ -132,7 +131,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {346, "over"},  // CNQuestInfoParentDlg
     {351, "joined"},  // CNGachaNewDlg
     {352, "joined"},  // CNChoiseItemGameStartDlg
-    {376, "drawn"},  // CNPVPLeagueDlg
     {377, "joined"},  // CNGacha2Dlg
     {379, "joined"},  // CNElixirStatusDlg
 };
@@ -148,6 +146,7 @@ const std::map<SI16, const char*> kNoClose = {
     {47, "the login screen, built without a close button"},
     {49, "the character-select screen, built without a close button"},
     {51, "the make-character screen, built without a close button"},
+    {89, "the quest panel at the screen's bottom, closed by its own Close button"},
     {122, "the item mall's button on the game screen, built without a close button"},
     {137, "the character pop-up menu, which closes after a command or when it loses the focus"},
     {193, "the wider screens' menu bar at the screen's bottom, built without a close button"},
@@ -194,6 +193,13 @@ const std::map<SI16, const char*> kLargeScreenOnly = {
     {51, "the make panel, whose class draws the four kinds' captions 232 pixels apart across 928"},
 };
 
+// The rows whose window is never shown: it holds a question, and the player sees the message box
+// that asks it (checked and pictured for the row).
+const std::map<SI16, SI16> kShownThrough = {
+    {DLG_PRIVATETRADEBUTTON, DLG_MSGBOX11},  // the trade request's
+    {DLG_PRIVATETRADEREPLY, DLG_MSGBOX11},   // the enchanting request's
+};
+
 // The rows whose class is the dialog base itself, which builds nothing.
 const std::set<SI16> kBuildsNothing = {44, 105, 136, 196};
 
@@ -211,6 +217,10 @@ const std::map<SI16, SI32> kCountrySwitchOnly = {
 };
 
 constexpr SI32 kOwnUnique = 1234;
+// the second player, who whispers, invites and asks to trade
+constexpr const char* kOtherName = "Corwin";
+constexpr SI32 kOtherUnique = 1235;
+constexpr SI32 kOtherPerson = 2;
 constexpr SI32 kVillageMap = 1;
 
 std::string Html(const std::string& s) {
@@ -275,6 +285,13 @@ protected:
         person.clBI.clPerson.Set(1, "Aldric");
         person.clIP.clCommon.siLevel = 12;
         person.clIP.clCommon.siLife = 40;
+        // his bag as the sample's database holds it: five salves, three herbs, the first sword and armour
+        for (const auto& [slot, unique, count] : {std::tuple{16, 5020, 5}, std::tuple{17, 5000, 3},
+                                                  std::tuple{18, testsupport::kSampleGearSword, 1},
+                                                  std::tuple{19, testsupport::kSampleGearArmour, 1}}) {
+            person.clCharItem.clItem[slot].InitUnique(unique);
+            person.clCharItem.clItem[slot].siItemNum = static_cast<SI16>(count);
+        }
         me->SetCharInfo(PLAYER_CHAR_ID, kOwnUnique, 1, 33, 36, maps->GetMap(kVillageMap), nullptr, &person, nullptr);
         client->siMyCharUnique = kOwnUnique;
         client->SetGameState(GAMESTATE_IN_GAME);
@@ -366,6 +383,69 @@ protected:
         // the level notice shows itself only with the level's words
         if (auto* notice = dynamic_cast<CNNewNotifyDlg*>(client->GetDialog(DLG_NEWNOTIFY)); notice && index == DLG_NEWNOTIFY)
             notice->ShowText(GetTxtFromMgr(5614), "You reached level %d. New hunting grounds are open to you.", {13});
+        // the answers and calls that open and fill a window in the game
+        const auto dispatch = [this](UI16 type, const void* body, size_t size) {
+            const std::vector<UI8> bytes = testsupport::MsgBuilder(type).Raw(body, size).Bytes();
+            client->InBufferMessageOperation(bytes.data(), 1);
+        };
+        const std::string className = GetDialogRow(index).className ? GetDialogRow(index).className : "";
+        if (className == "CMsgBoxDlg" && index != DLG_MSGBOX11) {
+            // the question a message box asks: the second player's trade request
+            if (auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(index))) {
+                char text[256] = {};
+                FormatDataText(text, sizeof text, GetTxtFromMgr(5754), {kOtherName});
+                sMsgBox request{};
+                request.Set(nullptr, GetTxtFromMgr(2329), text, MSGBOX_KIND_OKCANCEL, 0);
+                box->SetUp(request, nullptr, 0);
+            }
+        }
+        if (index == DLG_PRIVATETRADEBUTTON || index == DLG_MSGBOX11 || index == DLG_PRIVATETRADEREPLY) {
+            // the second player asks to trade (or to have an item enchanted): the notice builds the
+            // holder itself, and its box asks
+            if (CDialogBase* holder = client->GetDialog(index); holder && index != DLG_MSGBOX11) {
+                client->DestroyInterface(holder);
+                if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get())) mgr->ProcessDeletes();
+            }
+            sPrivateTradeAskNotice notice{};
+            notice.siCharUnique = kOtherUnique;
+            notice.siCode = index == DLG_PRIVATETRADEREPLY ? PRIVATETRADE_ASK_ENCHANT : PRIVATETRADE_ASK_TRADE;
+            notice.siLevel = 10;
+            platform::CopyText(notice.szName, sizeof notice.szName, kOtherName);
+            OnPrivateTradeAskNotice(*client, notice);
+        }
+        if (index == DLG_PARTYINVITE) {
+            sPartyInviteBody invite{};
+            invite.siPersonId = kOtherPerson;
+            platform::CopyText(invite.szName, sizeof invite.szName, kOtherName);
+            dispatch(GAMEMSG_RESPONSE_PARTY_INVITE, &invite, sizeof invite);
+        }
+        if (index == DLG_DEATH)
+            if (auto* death = client->GetDialogAs<CNDeathDlg>(DLG_DEATH)) death->Open(20, 5, GetTxtFromMgr(40030));
+        if (index >= DLG_PRIVATECHAT0 && index <= DLG_PRIVATECHAT9)
+            if (auto* chat = client->GetDialogFace<cltPrivateChatFace>(index)) {
+                chat->SetPartner(kOtherUnique, kOtherName, 10);
+                chat->AddLine(kOtherName, "Hello, Aldric! Shall we hunt the raccoons together?");
+            }
+        if (index == DLG_QUEST || index == DLG_NEWQUEST)
+            if (cltQuestManager* quests = MainManager<cltQuestManager>(client.get())) {
+                // the quest giver talks in a shown window
+                if (CDialogBase* talk = client->GetDialog(index)) talk->Show(true);
+                quests->OpenQuestDialog(testsupport::kSampleShopKind);
+            }
+        if (index == CNNPCTrade1Dlg::kIndex) {
+            // the shopkeeper's goods, as the server answers a click on her
+            sMsgNPCGoods goods{};
+            goods.siKind = testsupport::kSampleShopKind;
+            const std::pair<SI32, SI64> kGoods[] = {{testsupport::kSampleShopCloak, 50},
+                                                    {testsupport::kSampleShopSword, 50},
+                                                    {testsupport::kSampleShopPotion, 500}};
+            for (size_t i = 0; i < std::size(kGoods); ++i) {
+                goods.clGoods[i].clItem.InitUnique(kGoods[i].first);
+                goods.clGoods[i].clItem.siItemNum = 1;
+                goods.clGoods[i].siPrice = kGoods[i].second;
+            }
+            dispatch(GAMEMSG_RESPONSE_NPCGOODS, &goods, sizeof goods);
+        }
         if (auto* list = client->GetDialogFace<cltCharListFace>(DLG_CHARLIST); list && index == DLG_CHARLIST) {
             list->Fill(true);
             CDialogBase* dialog = client->GetDialog(DLG_CHARLIST);
@@ -463,6 +543,8 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         if (countrySwitch != kCountrySwitchOnly.end()) client->SetCountrySwitch(countrySwitch->second, false);
         OpenAsTheGameDoes(index);
         CDialogBase* dialog = client->GetDialog(index);
+        if (auto through = kShownThrough.find(index); through != kShownThrough.end())
+            dialog = client->GetDialog(through->second);
         if (!dialog || kBuildsNothing.count(index) || kBuiltByTheirOwner.count(index)) {
             if (dialog && !before.count(index)) client->DestroyInterface(dialog);
             if (large) {
