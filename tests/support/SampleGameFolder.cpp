@@ -1041,8 +1041,10 @@ void WriteSampleWindowLayouts() {
                 controls.push_back({"break", "", 0});
                 continue;
             }
-            // without "kind:" the kind is the name's first word
+            // without "kind:" the kind is the name's first word; "~" stands for a space in a name
             if (word.find(':') == std::string::npos) word = word.substr(0, word.find('_')) + ":" + word;
+            std::replace(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(std::min(word.find('='), word.size())),
+                         '~', ' ');
             if (const size_t equals = word.find('='); equals != std::string::npos) {
                 std::string caption = word.substr(equals + 1);
                 std::replace(caption.begin(), caption.end(), '_', ' ');
@@ -2159,6 +2161,32 @@ void WriteQuestPanelPictures() {
         strip.AddFrame();
     }
     WriteGameFile("NInterface/button/BUTTON_26x90_00_000.SPR", strip.Bytes());
+}
+
+// The world trade merchant's portraits (frame 1 the merchant: a trader in a green hat), and the
+// flags of the countries, one frame each: three stripes of the colours the frame's number picks.
+void WriteTradePictures() {
+    Picture trader(48, 48);
+    for (int i = 0; i < 4; ++i) {
+        trader.Box(0, 0, 48, 48, kBoxEdge);
+        trader.Box(1, 1, 47, 47, kGrassLight);
+        trader.Ellipse(24, 28, 12, 13, kSkin);
+        trader.Box(12, 8, 36, 16, kGreen);
+        trader.Box(8, 14, 40, 18, kGreen);
+        trader.Box(18, 26, 21, 29, kOutline);
+        trader.Box(27, 26, 30, 29, kOutline);
+        trader.Box(12, 42, 36, 48, kBlue);
+        trader.AddFrame();
+    }
+    WriteGameFile("Interface/Portrait/PortraitIcon1.SPR", trader.Bytes());
+    constexpr UI8 kShades[] = {kRed, kBlue, kGreen, kWhite, kPurple, kRoof, kWater, kGateWood};
+    Picture flag(40, 24);
+    for (int i = 0; i < 100; ++i) {
+        for (int stripe = 0; stripe < 3; ++stripe)
+            flag.Box(0, stripe * 8, 40, stripe * 8 + 8, kShades[(i + stripe * (1 + i % 3)) % std::size(kShades)]);
+        flag.AddFrame();
+    }
+    WriteGameFile("GImg/National_flag.SPR", flag.Bytes());
 }
 
 // The elixir NPC's window, placed at (450, 300): its lists and buttons in 336 rows, so that it ends
@@ -3474,7 +3502,6 @@ void WriteSampleGameFolder() {
     WriteSampleNoticeWindows();
     WriteSampleTownWindows();
     WriteSampleStructureWindows();
-    WriteSampleWindowLayouts();
     WriteElixirNPCLayout();
     WriteTestedWindowLayouts();
     WriteSamplePersonalShopLayouts();
@@ -3496,6 +3523,9 @@ void WriteSampleGameFolder() {
     WriteSampleEnchantOtherLayout();
     WriteSampleOpeningBanner();
     WriteQuestPanelPictures();
+    WriteTradePictures();
+    // the sample's own tables last, over the tests' layouts they lay out again
+    WriteSampleWindowLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

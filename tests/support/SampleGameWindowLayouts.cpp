@@ -487,6 +487,96 @@ const std::vector<sSampleWindowLayout>& SampleGameWindowLayouts() {
      "statictext_NONAME3/280x18=and_may_come_back_until_then. | statictext_NONAME4/136x18 statictext_NONAME5/136x18 | "
      "editbox_NONAME1/150x20 | button_NONAME1=Delete button_NONAME2=Cancel",
      0, 325, 200, 300},  // CNDeleteCharDlg
+    // the windows whose tests stack their controls: laid out here in rows
+    {"NInterface/Data/NStructureDlg/NAccountBook/DLG_AccountBookBase.ddf", "dialog_accountbookbase", "Account book",
+     "button_NONAME1/90x22=Income button_NONAME2/90x22=Costs button_NONAME3/90x22=Stocks button_NONAME4/90x22=Close | "
+     "outline_NONAME1",
+     0, 200, 100, 420, 470},  // CNAccountBookBaseDlg
+    {"NInterface/Data/NStructureDlg/NAccountBook/DLG_AccountBookPart1.ddf", "dialog_accountbook_part1", "",
+     "statictext_NONAME1/120x18=Money statictext_NONAME2/120x18=Since statictext_NONAME3/120x18=Entries | "
+     "editbox_NONAME1/380x20 | listbox_NONAME1/380x300",
+     0, 10, 56, 400, 400, true},
+    {"NInterface/Data/NAqTradeWindowDlg/DLG_NAqTradeWindow.ddf", "dialog_aqtrade", "Acu trade",
+     "statictext_NONAME1/400x18 | statictext_NONAME2/90x18=Price editbox_NONAME1/100x18 statictext_NONAME3/90x18=Amount "
+     "editbox_NONAME2/100x18 | statictext_NONAME4/90x18=Fee editbox_NONAME3/100x18 statictext_NONAME5/90x18=Total "
+     "editbox_NONAME4/100x18 | statictext_NONAME6/195x18=Sell_offers statictext_NONAME7/195x18=Buy_offers | "
+     "listbox_NONAME1/195x120 listbox_NONAME2/195x120 | statictext_NONAME8/130x18 statictext_NONAME9/130x18 "
+     "statictext_NONAME10/130x18 | statictext_NONAME11/130x18 statictext_NONAME12/130x18 statictext_NONAME13/130x18 | "
+     "button_NONAME1=Sell button_NONAME2=Buy button_NONAME3=Cancel | button_NONAME4=Refresh button_NONAME5=Close | "
+     "outline_NONAME1 outline_NONAME2 outline_NONAME3",
+     0, 160, 60, 420},  // CNAqTradeWindowDlg
+    {"NInterface/Data/NTradeServerDlg/DLG_TradeBase.ddf", "dialog_tradebase", "World trade",
+     "imagestatic_NONAME1/48x48 editbox_NONAME1/340x48 | button_NONAME1=Sell button_NONAME2=Buy button_NONAME3=Close | "
+     "outline_NONAME1",
+     0, 160, 60, 420, 470},  // CNTradeBaseDlg
+    {"NInterface/Data/NTradeServerDlg/DLG_TradeSell.ddf", "dialog_tradesell", "",
+     "statictext_NONAME1/195x18=Your_items statictext_NONAME2/195x18=On_sale | listview_myinventory/195x134 "
+     "listview_marketstorage/195x134 | statictext_NONAME3/60x18=Kind statictext_ranktype/130x18 "
+     "statictext_NONAME4/60x18=Fee_rate editbox_feerate/100x18 | statictext_NONAME5/60x18=Amount editbox_amount/70x18 "
+     "statictext_NONAME6/50x18=Price editbox_price/90x18 statictext_NONAME10/50x18=Fee editbox_fee/70x18 | "
+     "button_sell=Sell button_cancel_order=Cancel_order | outline_NONAME1",
+     0, 0, 130, 420, 330, true},
+    {"NInterface/Data/NTradeServerDlg/DLG_TradeBuy.ddf", "dialog_tradebuy", "",
+     "combobox_itemtype/130x20 combobox_item/130x20 button_refresh=Refresh | listbox_orderlist/400x100 | "
+     "statictext_showitem/40x40 imagestatic_NationFlag/40x24 editbox_explain/300x40 | statictext_NONAME1/80x18=Item_price "
+     "editbox_itemprice/100x18 statictext_NONAME2/80x18=World_price editbox_worldmoneyprice/100x18 | "
+     "statictext_NONAME3/80x18=Country editbox_nationname/100x18 statictext_NONAME4/80x18=Amount editbox_amount/100x18 | "
+     "button_buy=Buy | outline_NONAME1 outline_NONAME2 outline_NONAME3",
+     0, 0, 130, 420, 330, true},
+    {"NInterface/Data/NSetCountryDlg/DLG_NSetCountry.ddf", "dialog_setcountry", "Country",
+     "statictext_subject/380x18=Choose_the_country_you_are_from | statictext_continent/90x18=Continent "
+     "combobox_continent/150x20 | statictext_country/90x18=Country combobox_country/150x20 imagestatic_flag/40x24 | "
+     "statictext_setting/380x18=Settings | statictext_showcountry/90x18=Show_it radiobutton_showon/90x18=Show "
+     "radiobutton_showoff/90x18=Hide | statictext_explain1/380x18 | statictext_explain2/380x18 | button_submit=Set | "
+     "outline_setting",
+     0, 200, 100, 420},  // CNSetCountryDlg
+    {"NInterface/Data/NUserListByCountry/Dlg_NUserListByCountry.ddf", "dialog_userlistbycountry", "Players by country",
+     "statictext_continent/90x18=Continent combobox_continent/150x20 | statictext_country/90x18=Country "
+     "combobox_country/150x20 | listbox_userlist/380x140 | editbox_greet/380x40 | button_whisper=Whisper "
+     "button_addfriend=Add_friend button_warp=Go_there | button_change=Change",
+     0, 200, 100, 420},  // CNUserListByCountryDlg
+    {"NInterface/Data/NRPMerchant/DLG_RPBase.ddf", "dialog_RPbase", "Points",
+     "statictext_NONAME1/90x18=Points editbox_NONAME1/100x18 statictext_NONAME2/90x18=Used editbox_NONAME2/100x18 | "
+     "button_List=Earned button_Merchant=Merchant",
+     0, 200, 100, 420, 400},  // CNRPBaseDlg
+    {"NInterface/Data/NRPMerchant/DLG_RPList.ddf", "dialog_RPList", "",
+     "listbox_NONAME1/380x220 | button_pre/22x22=< statictext_noname3/80x18 button_next/22x22=>", 0, 10, 84, 400, 300,
+     true},
+    {"NInterface/Data/NRPMerchant/DLG_RPMerchant.ddf", "dialog_RPMerchant", "",
+     "statictext_noname2/380x18 | statictext_noname3/380x18 | imagestatic_NONAME1/48x48 | listbox_NONAME1/380x160 | "
+     "button_NONAME1=Buy",
+     0, 10, 84, 400, 300, true},
+    {"NInterface/Data/NStructureDlg/DLG_MarketUserBuySub.ddf", "dialog_marketuserbuysub", "Buy",
+     "statictext_pricecond/80x18=Price combobox_itemtype/120x20 combobox_item/120x20 button_refresh=Refresh | "
+     "listbox_orderlist/380x120 | imagestatic_NONAME1/40x40 statictext_itemname/160x18 statictext_itemtype/160x18 | "
+     "statictext_imteinfo/160x18 statictext_charinfo/160x18 | editbox_explain/380x40 | "
+     "checkbox_pricecond/120x18=At_most editbox_pricecond/100x18 editbox_itemprice/100x18 | editbox_NONAME1/100x18 "
+     "editbox_amount/80x18 button_buy=Buy button_close=Close | outline_NONAME1",
+     0, 200, 100, 400},  // CNMarketUserBuySubDlg
+    {"NInterface/Data/NStructureDlg/DLG_MarketUserBuySub_New.ddf", "dialog_marketuserbuysub", "Buy",
+     "statictext_pricecond/80x18=Price combobox_itemtype/120x20 combobox_item/120x20 button_refresh=Refresh | "
+     "listbox_orderlist/380x90 | imagestatic_NONAME1/40x40 statictext_itemname/160x18 statictext_itemtype/160x18 | "
+     "statictext_imteinfo/160x18 statictext_charinfo/160x18 | editbox_explain/380x36 | "
+     "checkbox_pricecond/120x18=At_most editbox_pricecond/100x18 editbox_itemprice/100x18 | listbox_input/380x50 | "
+     "checkbox_NONAME1/60x18=Wear checkbox_NONAME2/60x18=Arms checkbox_NONAME3/60x18=Heal checkbox_NONAME4/60x18=Food "
+     "checkbox_NONAME5/60x18=Tools checkbox_NONAME6/60x18=Other | radiobutton_NONAME3/90x18=Cheapest "
+     "radiobutton_NONAME4/90x18=Newest editbox_NONAME2/100x18 | editbox_NONAME1/100x18 editbox_amount/80x18 "
+     "button_buy=Buy button_close=Close | outline_NONAME1 outline_NONAME2",
+     0, 200, 60, 400},  // CNMarketUserBuySubDlg, the new form
+    {"NInterface/Data/NStructureDlg/DLG_PostOfficeGroupList.ddf", "dialog_PostOfficeGroupList", "Group mail",
+     "listbox_user_list/280x140 | statictext_recv_name/80x18=Name editbox_recv_user/190x18 | button_add=Add "
+     "button_del=Remove | statictext_request_group/280x18=Add_a_group | button_~friend=Friends button_guild=Guild "
+     "button_village=Village",
+     0, 200, 100, 320},  // CNPostOfficeGroupListDlg
+    {"NInterface/Data/NChangeGreetingDlg/DLG_NCharStatus_NSummonReset.ddf", "dialog_summonreset", "Summon reset",
+     "editbox_summoninfo/280x40 | statictext_NONAME1/280x18=Set_the_summon's_points_back | button_summonreset=Reset", 0,
+     200, 100, 300},  // CNSummonResetDlg
+    {"NInterface/Data/NVardunDlg/DLG_VardunSiege.ddf", "dialog_vardunSiege", "Siege",
+     "button_villagerank=Villages button_siegelist=Sieges", 0, 200, 100, 420, 400},  // CNVardunSiegeDlg
+    {"NInterface/Data/NVardunDlg/DLG_VardunSiegeRank.ddf", "dialog_vardunsiegerank", "",
+     "listbox_villagerank/380x240 | button_siege=Declare_a_siege", 0, 10, 54, 400, 300, true},
+    {"NInterface/Data/NVardunDlg/DLG_VardunSiegeList.ddf", "dialog_vardunsiegelist", "",
+     "statictext_NONAME1/380x18=The_sieges_to_come | listbox_siegelist/380x240", 0, 10, 54, 400, 300, true},
     };
     return layouts;
 }

@@ -11,7 +11,9 @@ struct sSampleWindowLayout {
     const char* title;
     const char* controls;  // kind:name, kind:name=Caption (_ for a space) or kind:nameA-B,
                            // a space between them; without "kind:" the name's first word is its
-                           // kind; a name may end in /WxH, its size; "|" starts a new row
+                           // kind; a name may end in @X,Y (its place apart from the rows), /WxH (its
+                           // size) and !PICTURE (a whole picture); ~ in a name is a space; "|"
+                           // starts a new row
     int slotSize = 0;      // the size of its item lists, each one item's slot; 0: lists across a row
     int x = 200, y = 100;  // the dialog's place (a page's in its window)
     int width = 420;

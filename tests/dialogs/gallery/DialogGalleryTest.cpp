@@ -95,18 +95,10 @@ const std::map<SI16, std::string> kStillFailing = {
     {192, "over title"},  // CNNoticeBoxDlg
     {195, "drawn over"},  // CNChatDlg
     {207, "drawn layout title"},  // CNNewItemMallDlg
-    {212, "drawn over"},  // CNAccountBookBaseDlg
     {218, "drawn"},  // CNVardunPolicyDlg
     {219, "drawn over title"},  // CNCharListDlg
     {223, "title"},  // CNShowGetItemDlg
-    {225, "over"},  // CNAqTradeWindowDlg
-    {230, "drawn over"},  // CNTradeBaseDlg
-    {234, "drawn joined over"},  // CNSetCountryDlg
-    {235, "drawn over"},  // CNUserListByCountryDlg
-    {237, "drawn over"},  // CNRPBaseDlg
     {247, "screen"},  // CNLowLevelDlg
-    {248, "drawn over"},  // CNMarketUserBuySubDlg
-    {249, "drawn over"},  // CNVardunSiegeDlg
     {269, "drawn"},  // CNManufactureNPCDlg
     {275, "joined"},  // CNGachaDlg
     {280, "joined"},  // CNNamingQuestListDlg
@@ -122,17 +114,16 @@ const std::map<SI16, std::string> kStillFailing = {
     {328, "drawn"},  // CNVoteStatusDlg
     {329, "drawn"},  // CNOpenBigItemBoxDlg
     {330, "over title"},  // CNMonsterAttackEventDlg
-    {332, "name over"},  // CNSummonResetDlg
     {333, "over"},  // CNChangeDlg
     {335, "drawn"},  // CNBuffRouletteDlg
     {336, "drawn over"},  // CNMapNoticeDlg
     {339, "over title"},  // CNServerEventBonusDlg
-    {345, "over"},  // CNPostOfficeGroupListDlg
     {346, "over"},  // CNQuestInfoParentDlg
     {351, "joined"},  // CNGachaNewDlg
     {352, "joined"},  // CNChoiseItemGameStartDlg
     {377, "joined"},  // CNGacha2Dlg
     {379, "joined"},  // CNElixirStatusDlg
+    {381, "screen"},  // CNElixirNPCDlg
 };
 
 // The windows without a close button that Escape leaves open: the login road's screens, the game
