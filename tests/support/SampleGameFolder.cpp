@@ -2051,9 +2051,11 @@ void WriteSelectCharLayout() {
                                                             {"button_Return", "Back,"}};
     int button = 0;
     for (const entrytest::sControlName& c : entrytest::SelectCharControls()) {
-        std::string tail = c.kind == "editbox" ? ",0,1," : c.kind == "button" ? "B," : ",";
+        std::string tail = c.kind == "editbox" ? ",0,1," : ",";
         for (const auto& [name, caption] : captions)
             if (c.name == name) tail = caption;
+        // a pending deletion's button takes it back; a slot's own button shows its character's picture
+        if (c.name.rfind("button_CancelDel", 0) == 0) tail = "Undo,";
         const char last = c.name.back();
         const int slot = last >= '1' && last <= '3' ? last - '1' : -1;
         int x = 0, y = 0, w = 100, h = 24;

@@ -84,7 +84,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {18, "drawn"},  // CNNoticeEventMsgDlg
     {19, "drawn title"},  // CNMonsterCorporationDlg
     {42, "drawn"},  // CNSelectWorldListDlg
-    {49, "drawn name"},  // CNSelectCharDlg
+    {49, "drawn"},  // CNSelectCharDlg
     {101, "title"},  // CNNPCMenuDlg
     {124, "drawn"},  // CNHintDlg
     {137, "over"},  // CNCharMenuDlg
@@ -100,13 +100,9 @@ const std::map<SI16, std::string> kStillFailing = {
     {223, "title"},  // CNShowGetItemDlg
     {247, "screen"},  // CNLowLevelDlg
     {269, "drawn"},  // CNManufactureNPCDlg
-    {275, "joined"},  // CNGachaDlg
-    {280, "joined"},  // CNNamingQuestListDlg
     {281, "title"},  // CNHelpButtonDlg
-    {293, "joined"},  // CNChristmasQuestDlg
     {294, "drawn"},  // CNNewYearDlg
     {302, "drawn"},  // CNBlackWarReformRunDlg
-    {305, "joined"},  // CNArtifactBaseDlg
     {319, "drawn layout"},  // CNPannelDateMoneyDlg
     {320, "drawn layout"},  // CNPannelCharStatusDlg
     {321, "drawn layout"},  // CNPannelSummonDlg
@@ -119,10 +115,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {336, "drawn over"},  // CNMapNoticeDlg
     {339, "over title"},  // CNServerEventBonusDlg
     {346, "over"},  // CNQuestInfoParentDlg
-    {351, "joined"},  // CNGachaNewDlg
-    {352, "joined"},  // CNChoiseItemGameStartDlg
-    {377, "joined"},  // CNGacha2Dlg
-    {379, "joined"},  // CNElixirStatusDlg
     {381, "screen"},  // CNElixirNPCDlg
 };
 
@@ -293,7 +285,7 @@ protected:
                                   "client/SampleGameWindowTexts.txt", "items/folder/TextMgr.txt"})
             gallery::AddWords(testsupport::ReadFixture(table), words);
         // and ordinary words that two others make
-        for (const char* word : {"output", "everyone"}) words.insert(word);
+        for (const char* word : {"output", "everyone", "restore"}) words.insert(word);
         if (const char* out = std::getenv("VARDUN_DIALOG_GALLERY"); out && out[0]) pictures = out;
     }
     void TearDown() override {
