@@ -2384,6 +2384,62 @@ void WriteSampleChangeLayout() {
     WriteGameFile("NInterface/Data/NChange/DLG_NChange.ddf", t);
 }
 
+// The new item mall: the try-on preview at its left, which the class draws there, with its turning
+// buttons, the try-on list and the balance under it; the three lists' buttons over six product slots
+// in two rows at its right, each slot's frame holding the product's picture, name and price over its
+// buy and gift buttons; the page turns below them and the charge button where the class moves it.
+void WriteSampleNewItemMallLayout() {
+    constexpr const char* kSlotSpr = "NInterface/Image/IMAGE_130X180_SAMPLESLOT.SPR";
+    // an edge around the slot, clear inside where the product shows; the one being tried on in blue
+    Picture slot(130, 180);
+    for (UI8 edge : {kBoxEdge, kButtonHover}) {
+        slot.Box(0, 0, 130, 180, edge);
+        slot.Box(2, 2, 128, 178, kClear);
+        slot.AddFrame();
+    }
+    WriteGameFile(kSlotSpr, slot.Bytes());
+    std::string t = SampleDialogLine("dialog_NNewItemMall", 80, 40, 640, 670, "Item mall");
+    t += SampleControl("button", "button_forward", 560, 28, 70, 22, "Back");
+    t += SampleControl("button", "button_newitem", 210, 28, 100, 22, "New items");
+    t += SampleControl("button", "button_popularitem", 315, 28, 100, 22, "Popular");
+    t += SampleControl("button", "button_specialitem", 420, 28, 100, 22, "Special");
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        t += StyledLine("imagestatic", "imagestatic_main" + n, 210 + 84 * i, 54, 80, 20, kButtonSpr, 3, ",");
+        t += StyledLine("imagestatic", "imagestatic_subject" + n, 210 + 84 * i, 76, 80, 20, kButtonSpr, 3, ",");
+    }
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const int x = 210 + 140 * (i % 3), y = 100 + 226 * (i / 3);
+        t += StyledLine("imagestatic", "imagestatic_NONAME" + n, x, y, 130, 180, kSlotSpr, 1, ",");
+        t += StyledLine("imagestatic", "imagestatic_showitem" + n, x + 33, y + 10, 64, 64, nullptr, 1, ",");
+        t += StyledLine("imagestatic", "imagestatic_name" + n, x + 5, y + 80, 120, 20, nullptr, 1, ",");
+        t += SampleControl("statictext", "statictext_NONAME" + n, x + 5, y + 104, 120, 18);
+        t += SampleControl("statictext", "statictext_SilverCoin" + n, x + 5, y + 128, 60, 18);
+        t += SampleControl("button", "button_buy" + n, x, y + 184, 62, 22, "Buy");
+        t += SampleControl("button", "button_present" + n, x + 68, y + 184, 62, 22, "Gift");
+    }
+    t += SampleControl("button", "button_prev", 330, 560, 30, 22, "<");
+    for (const auto& [name, x] : {std::pair{"statictext_currentpage", 366}, std::pair{"statictext_currentpage1", 378},
+                                  std::pair{"statictext_maxpage", 396}, std::pair{"statictext_maxpage1", 408}})
+        t += SampleControl("statictext", name, x, 562, 12, 18);
+    t += SampleControl("button", "button_next", 426, 560, 30, 22, ">");
+    t += SampleControl("button", "button_NONAME10", 10, 250, 30, 22, "<");
+    t += SampleControl("button", "button_NONAME9", 170, 250, 30, 22, ">");
+    t += SampleControl("listbox", "listbox_NONAME1", 10, 280, 120, 84);
+    for (int k = 0; k < 4; ++k) {
+        t += SampleControl("button", "button_NONAME" + std::to_string(2 * k + 1), 134, 280 + 21 * k, 34, 20, "Buy");
+        t += SampleControl("button", "button_NONAME" + std::to_string(2 * k + 2), 170, 280 + 21 * k, 30, 20, "Off");
+    }
+    t += SampleControl("button", "button_reset", 10, 372, 90, 22, "Reset");
+    t += SampleControl("statictext", "statictext_qcoin", 10, 424, 190, 18);
+    t += SampleControl("statictext", "statictext_eventmoney", 10, 444, 190, 18);
+    t += SampleControl("button", "button_getitem", 10, 470, 90, 22, "Storage");
+    t += SampleControl("button", "button_qcoin", 106, 635, 90, 24, "Charge");
+    t += SampleControl("button", "button_exit", 540, 635, 90, 24, "Close");
+    WriteGameFile("NInterface/Data/NNewItemMallDlg/DLG_NNewItemMall.ddf", t);
+}
+
 // The acu trade window: the notice, the rate and the player's acu over the four tabs, each page
 // under them with its labelled boxes, lists and buttons.
 void WriteSampleAcuTradeLayouts() {
@@ -3519,6 +3575,7 @@ void WriteSampleGameFolder() {
     WriteSampleNPCRepairLayout();
     WriteSampleLevelNotice();
     WriteSampleChangeLayout();
+    WriteSampleNewItemMallLayout();
     WriteSampleAcuTradeLayouts();
     WriteSampleArtifactLayouts();
     WriteSampleAttendBoard();

@@ -194,6 +194,7 @@ struct sPlaced {
     bool page;  // a child dialog's rectangle
     const CDialogController* owner;
     bool background;  // a picture or words, which a control drawn over it may lie in
+    CControllerObj* control = nullptr;  // none for a page
 };
 
 void AddOnce(std::vector<sFinding>& out, sFinding f) {
@@ -215,7 +216,8 @@ void CheckControls(const CDialogController& dialog, const std::vector<const sLay
         if (c->m_siWidth > 0 && c->m_siHeight > 0 && c->m_siKind != CONTROLLER_KIND_OUTLINE &&
             c->m_siKind != CONTROLLER_KIND_SCROLLBAR)
             placed.push_back({who, ox + c->m_siX, oy + c->m_siY, c->m_siWidth, c->m_siHeight, false, &dialog,
-                              c->m_siKind == CONTROLLER_KIND_IMAGESTATIC || c->m_siKind == CONTROLLER_KIND_STATICTEXT});
+                              c->m_siKind == CONTROLLER_KIND_IMAGESTATIC || c->m_siKind == CONTROLLER_KIND_STATICTEXT,
+                              &control});
         std::vector<std::string> texts;
         if (const char* t = control.GetText(); t && t[0]) texts.push_back(t);
         if (const auto* list = dynamic_cast<const CListBox*>(c))
@@ -268,9 +270,28 @@ bool Inside(const sPlaced& a, const sPlaced& b) {
     return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
 }
 
+// Whether a picture drawn over another control leaves it clear: a frame around what it holds.
+bool ClearOver(const sPlaced& top, const sPlaced& under) {
+    if (!top.control) return false;
+    CControllerObj& c = *top.control;
+    constexpr UI16 kUnused = 0xF81F;
+    CSurface16 scratch(c.m_siWidth, c.m_siHeight);
+    scratch.Fill(kUnused);
+    {
+        CSurfaceDrawScope scope(g_Graphics, &scratch);
+        if (!scope.IsLocked()) return false;
+        c.Draw(static_cast<SI16>(-c.m_siX), static_cast<SI16>(-c.m_siY), 0);
+    }
+    for (SI32 y = under.y - top.y; y < under.y - top.y + under.h; ++y)
+        for (SI32 x = under.x - top.x; x < under.x - top.x + under.w; ++x)
+            if (scratch.GetPixel(x, y) != kUnused) return false;
+    return true;
+}
+
 // Two shown controls whose rectangles share pixels, or a page over a control outside it: the one
 // drawn later hides the other where they meet. A control wholly on a picture or words of its own
-// dialog drawn under it (the first in the list is drawn last, on top) stands on its background.
+// dialog drawn under it (the first in the list is drawn last, on top) stands on its background, and
+// one wholly inside a picture drawn over it that is clear there lies in its frame.
 void CheckOver(const std::vector<sPlaced>& placed, std::vector<sFinding>& out) {
     for (size_t i = 0; i < placed.size(); ++i)
         for (size_t j = i + 1; j < placed.size(); ++j) {
@@ -278,6 +299,7 @@ void CheckOver(const std::vector<sPlaced>& placed, std::vector<sFinding>& out) {
             const sPlaced& b = placed[j];
             if ((a.page && Within(b.owner, a.owner)) || (b.page && Within(a.owner, b.owner))) continue;
             if (a.owner == b.owner && !a.page && !b.page && b.background && Inside(a, b)) continue;
+            if (a.owner == b.owner && !a.page && !b.page && a.background && Inside(b, a) && ClearOver(a, b)) continue;
             const SI32 w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
             const SI32 h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
             if (w <= 0 || h <= 0) continue;

@@ -158,6 +158,9 @@ TEST_F(DialogChecksTest, EachPlantedFaultIsFoundOnItsControlAndTheCleanDialogPas
         {"one letter on a button", Layout("B", "Ready"), {"name button_ok (control 1)"}},
         {"a button over another", Layout("OK", "Ready", 20, 200, true, "Fixture", ButtonLine("button_two", 60, 160, "Two")),
          {"over button_ok (control 1)"}},
+        {"a button under the words drawn over it",
+         Layout("OK", "Ready", 20, 200, true, "Fixture", "button>button,button_two,22,42,40,16,,40,16,0,1,0,0,,0,0,Go,\n"),
+         {"over statictext_info (control 2)"}},
         {"a page over a control of its window",
          Layout("OK", "Ready", 20, 200, true, "Fixture",
                 "dialog>dialog,dialog_page,10,100,280,70,,280,70,0,1,0,0,,0,,0,0,0,\n" +
@@ -171,6 +174,10 @@ TEST_F(DialogChecksTest, EachPlantedFaultIsFoundOnItsControlAndTheCleanDialogPas
     EXPECT_EQ(Findings(Layout("Send item", "Ready for the 1st")), std::vector<std::string>{});
     EXPECT_EQ(Findings(Layout("OK", "Ready", 20, 200, true, "Fixture",
                               "imagestatic>imagestatic,imagestatic_back,10,140,120,40,,120,40,0,1,0,0,,0,0,,\n")),
+              std::vector<std::string>{});
+    // a button inside words drawn over it where they leave it clear, as in a frame
+    EXPECT_EQ(Findings(Layout("OK", "Ready", 20, 200, true, "Fixture",
+                              "button>button,button_two,150,42,40,16,,40,16,0,1,0,0,,0,0,Go,\n")),
               std::vector<std::string>{});
     EXPECT_EQ(Findings(Layout("OK", "Ready", 20, 200, true, "Fixture",
                               "dialog>dialog,dialog_page,10,66,280,70,,280,70,0,1,0,0,,0,,0,0,0,\n" +

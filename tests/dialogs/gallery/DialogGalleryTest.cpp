@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -36,6 +37,8 @@
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "common/protocol/Msg5800Party.h"
+#include "common/protocol/Msg6800ItemMall.h"
+#include "common/records/DialogIndexMall.h"
 #include "common/systems/cltQuestManager.h"
 #include "interface/CMsgBoxDlg.h"
 #include "NLib/NDataTextFormat.h"
@@ -94,7 +97,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {164, "drawn over"},  // CNCityHallConstructDlg
     {192, "over title"},  // CNNoticeBoxDlg
     {195, "drawn over"},  // CNChatDlg
-    {207, "drawn layout title"},  // CNNewItemMallDlg
     {218, "drawn"},  // CNVardunPolicyDlg
     {219, "drawn over title"},  // CNCharListDlg
     {223, "title"},  // CNShowGetItemDlg
@@ -110,7 +112,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {328, "drawn"},  // CNVoteStatusDlg
     {329, "drawn"},  // CNOpenBigItemBoxDlg
     {330, "over title"},  // CNMonsterAttackEventDlg
-    {333, "over"},  // CNChangeDlg
     {335, "drawn"},  // CNBuffRouletteDlg
     {336, "drawn over"},  // CNMapNoticeDlg
     {339, "over title"},  // CNServerEventBonusDlg
@@ -174,6 +175,7 @@ const std::map<SI16, SI32> kHangsFromTheTop = {{42, 48}, {47, 48}, {49, 48}, {51
 const std::map<SI16, const char*> kLargeScreenOnly = {
     {193, "the menu bar, built only in the wider screens"},
     {51, "the make panel, whose class draws the four kinds' captions 232 pixels apart across 928"},
+    {207, "the new item mall, whose class moves its charge button 635 down its window"},
 };
 
 // The rows whose window is never shown: it holds a question, and the player sees the message box
@@ -428,6 +430,26 @@ protected:
                 goods.clGoods[i].siPrice = kGoods[i].second;
             }
             dispatch(GAMEMSG_RESPONSE_NPCGOODS, &goods, sizeof goods);
+        }
+        if (index == DLG_NEWITEMMALL) {
+            // the mall's first page, as the answer to the list the window asks for on opening
+            auto page = std::make_unique<sMsgNewItemMallProductList>();
+            std::memset(page.get(), 0, sizeof *page);
+            page->siResult = 1;
+            page->siPage = page->siPageCount = 1;
+            for (sItemMallProduct& p : page->clProduct) p.Init();
+            const std::tuple<SI32, SI32, const char*> kProducts[] = {{5020, 300, "Salve"}, {5000, 100, "Herb"}};
+            for (size_t i = 0; i < std::size(kProducts); ++i) {
+                auto& [unique, price, name] = kProducts[i];
+                sItemMallProduct& p = page->clProduct[i];
+                p.clItem[0].InitUnique(unique);
+                p.clItem[0].siItemNum = 1;
+                p.siPrice = price;
+                p.siProductKey = static_cast<SI32>(i + 1);
+                p.siImageUnique = unique;
+                platform::CopyText(p.szName, sizeof p.szName, name);
+            }
+            dispatch(GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTLIST, page.get(), sizeof *page);
         }
         if (auto* list = client->GetDialogFace<cltCharListFace>(DLG_CHARLIST); list && index == DLG_CHARLIST) {
             list->Fill(true);
