@@ -164,7 +164,8 @@ const std::vector<sSampleWindowLayout>& SampleGameWindowLayouts() {
     {"NInterface/Data/NInstantDungeonDlg/InstanstDungeonStatusDlg.ddf", "dialog_instants_dungeon", "Dungeon",
      "statictext_contents/300x20 | listbox_status_list/300x120", 0, 240, 100, 320},  // CNInstantDungeonStatusDlg
     {"NInterface/Data/NQuestInfoDlg/DLG_NQuestInfo_Parent.ddf", "dialog_questinfo", "Quest information",
-     "editbox_subtitle/380x20 | button_goingquest=In_progress button_allquest=All_quests | button_ok=OK", 0, 200, 60,
+     "editbox_subtitle/380x20 | button_goingquest=In_progress button_allquest=All_quests | "
+     "button_ok@294,424/96x24=OK", 0, 200, 60,
      400, 460},  // CNQuestInfoParentDlg
     {"NInterface/Data/NQuestNoticeDlg/DLG_NQuestNotice.ddf", "dialog_questnotice", "Quest",
      "imagestatic_face/48x48 outline_face editbox_title/240x20 | editbox_explain/300x60 | button_goto=Go_there", 0,

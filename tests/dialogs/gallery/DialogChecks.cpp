@@ -270,28 +270,32 @@ bool Inside(const sPlaced& a, const sPlaced& b) {
     return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
 }
 
-// Whether a picture drawn over another control leaves it clear: a frame around what it holds.
-bool ClearOver(const sPlaced& top, const sPlaced& under) {
-    if (!top.control) return false;
-    CControllerObj& c = *top.control;
-    constexpr UI16 kUnused = 0xF81F;
+// What a control draws, on a scratch surface of its size: a pixel left kUnused is clear.
+constexpr UI16 kUnusedPixel = 0xF81F;
+CSurface16 DrawnAlone(CControllerObj& c) {
     CSurface16 scratch(c.m_siWidth, c.m_siHeight);
-    scratch.Fill(kUnused);
-    {
-        CSurfaceDrawScope scope(g_Graphics, &scratch);
-        if (!scope.IsLocked()) return false;
-        c.Draw(static_cast<SI16>(-c.m_siX), static_cast<SI16>(-c.m_siY), 0);
-    }
-    for (SI32 y = under.y - top.y; y < under.y - top.y + under.h; ++y)
-        for (SI32 x = under.x - top.x; x < under.x - top.x + under.w; ++x)
-            if (scratch.GetPixel(x, y) != kUnused) return false;
-    return true;
+    scratch.Fill(kUnusedPixel);
+    CSurfaceDrawScope scope(g_Graphics, &scratch);
+    if (scope.IsLocked()) c.Draw(static_cast<SI16>(-c.m_siX), static_cast<SI16>(-c.m_siY), 0);
+    return scratch;
+}
+
+// Whether both controls draw a pixel where their rectangles meet: the one on top hides the other.
+bool DrawnPixelsMeet(const sPlaced& a, const sPlaced& b) {
+    if (!a.control || !b.control) return true;
+    const CSurface16 top = DrawnAlone(*a.control), under = DrawnAlone(*b.control);
+    const SI32 x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const SI32 x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    for (SI32 y = y0; y < y1; ++y)
+        for (SI32 x = x0; x < x1; ++x)
+            if (top.GetPixel(x - a.x, y - a.y) != kUnusedPixel && under.GetPixel(x - b.x, y - b.y) != kUnusedPixel)
+                return true;
+    return false;
 }
 
 // Two shown controls whose rectangles share pixels, or a page over a control outside it: the one
 // drawn later hides the other where they meet. A control wholly on a picture or words of its own
-// dialog drawn under it (the first in the list is drawn last, on top) stands on its background, and
-// one wholly inside a picture drawn over it that is clear there lies in its frame.
+// dialog drawn under it (the first in the list is drawn last, on top) stands on its background.
 void CheckOver(const std::vector<sPlaced>& placed, std::vector<sFinding>& out) {
     for (size_t i = 0; i < placed.size(); ++i)
         for (size_t j = i + 1; j < placed.size(); ++j) {
@@ -299,7 +303,10 @@ void CheckOver(const std::vector<sPlaced>& placed, std::vector<sFinding>& out) {
             const sPlaced& b = placed[j];
             if ((a.page && Within(b.owner, a.owner)) || (b.page && Within(a.owner, b.owner))) continue;
             if (a.owner == b.owner && !a.page && !b.page && b.background && Inside(a, b)) continue;
-            if (a.owner == b.owner && !a.page && !b.page && a.background && Inside(b, a) && ClearOver(a, b)) continue;
+            // words or a picture that hide nothing where they meet another control: a frame around
+            // what it holds, a label beside a wider one
+            if (a.owner == b.owner && !a.page && !b.page && (a.background || b.background) && !DrawnPixelsMeet(a, b))
+                continue;
             const SI32 w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
             const SI32 h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
             if (w <= 0 || h <= 0) continue;

@@ -79,9 +79,8 @@ using gallery::sFinding;
 // row that fails a check not on its line fails the gallery, and so does a line naming a check the
 // row now passes: take it off the line (and the line out once it is empty).
 const std::map<SI16, std::string> kStillFailing = {
-    {11, "drawn over"},  // CPopupListDlg
-    {12, "over"},  // CNButtonBarDlg
-    {13, "drawn over"},  // CNStatusBarDlg
+    {11, "drawn"},  // CPopupListDlg
+    {13, "drawn"},  // CNStatusBarDlg
     {15, "joined"},  // CNTestDlg
     {17, "drawn"},  // CNNotifyGetItemDlg
     {18, "drawn"},  // CNNoticeEventMsgDlg
@@ -91,8 +90,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {101, "title"},  // CNNPCMenuDlg
     {124, "drawn"},  // CNHintDlg
     {137, "over"},  // CNCharMenuDlg
-    {138, "over"},  // CNMiniMapDlg
-    {152, "layout over"},  // CNDailyQuestDlg
+    {152, "layout"},  // CNDailyQuestDlg
     {153, "drawn layout over"},  // CNNotifyGetExpAndItemDlg
     {164, "drawn over"},  // CNCityHallConstructDlg
     {192, "over title"},  // CNNoticeBoxDlg
@@ -111,11 +109,10 @@ const std::map<SI16, std::string> kStillFailing = {
     {322, "drawn layout"},  // CNPannelOrganDlg
     {328, "drawn"},  // CNVoteStatusDlg
     {329, "drawn"},  // CNOpenBigItemBoxDlg
-    {330, "over title"},  // CNMonsterAttackEventDlg
+    {330, "title"},  // CNMonsterAttackEventDlg
     {335, "drawn"},  // CNBuffRouletteDlg
     {336, "drawn over"},  // CNMapNoticeDlg
-    {339, "over title"},  // CNServerEventBonusDlg
-    {346, "over"},  // CNQuestInfoParentDlg
+    {339, "title"},  // CNServerEventBonusDlg
     {381, "screen"},  // CNElixirNPCDlg
 };
 
