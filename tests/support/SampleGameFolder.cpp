@@ -831,7 +831,8 @@ std::string CaptionOf(const std::string& name) {
 // A layout whose controls run in rows across the dialog in the order given, each kind at one size
 // (lists across the whole row), in the sample's style; the dialog at (x, y) is as high as its rows,
 // or minHeight where it holds pages below them. A control of kind "break" starts the next row, and a
-// name may end in "/WxH", that control's size. A page (closable off) neither moves nor closes.
+// name may end in "/WxH", that control's size. A page (closable off) and an untitled notice neither
+// move nor close.
 void WriteFlowLayout(const std::string& gamePath, const std::string& entry, const std::string& title, int x, int y,
                      int width, const std::vector<entrytest::sControlName>& controls, int minHeight = 0,
                      int slotSize = 0, bool closable = true) {
@@ -929,7 +930,8 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
     const std::string size = std::to_string(width) + "," + std::to_string(height);
     WriteGameFile(gamePath, "dialog>dialog," + entry + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
                                 "," + (title.empty() ? kPlainFrameSpr : kFrameSpr) + "," + size + ",1,9,0,0,,0," + title +
-                                (closable ? ",0,1,1,\n" : ",0,0,0,\n") + body);
+                                // without a title there is no bar to carry the close mark
+                                (closable && !title.empty() ? ",0,1,1,\n" : ",0,0,0,\n") + body);
 }
 
 // The inventory's buttons stand in the 36-pixel column left of its cells: words that fit it.
@@ -1598,7 +1600,8 @@ void WriteSampleTownWindows() {
     middle(npctradetest::TradeMerchantLayout(1265), "Merchant", 300);
     SetLayoutCaptions(npctradetest::TradeMerchantLayout(1265).file,
                       {{"button_NONAME1", "Sell"}, {"button_NONAME2", "Close"}});
-    middle(npctradetest::NPCMenuLayout(), "", 260);
+    // titled by the class, the menu keeps its title bar clear
+    middle(npctradetest::NPCMenuLayout(), "Menu", 260);
     SetLayoutCaptions(npctradetest::NPCMenuLayout().file, {{"button_NNPCMenu1", "Shop"},
                                                            {"button_NNPCMenu2", "Talk"},
                                                            {"button_NNPCMenu3", "Invest"},

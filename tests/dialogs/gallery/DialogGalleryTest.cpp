@@ -33,6 +33,8 @@
 #include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
 #include "dialogs/entry/notices/CNDeathDlg.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/menus/notices/CNShowGetItemDlg.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
@@ -81,23 +83,19 @@ using gallery::sFinding;
 const std::map<SI16, std::string> kStillFailing = {
     {11, "drawn"},  // CPopupListDlg
     {13, "drawn"},  // CNStatusBarDlg
-    {15, "joined"},  // CNTestDlg
     {17, "drawn"},  // CNNotifyGetItemDlg
     {18, "drawn"},  // CNNoticeEventMsgDlg
     {19, "drawn title"},  // CNMonsterCorporationDlg
     {42, "drawn"},  // CNSelectWorldListDlg
     {49, "drawn"},  // CNSelectCharDlg
-    {101, "title"},  // CNNPCMenuDlg
     {124, "drawn"},  // CNHintDlg
     {137, "over"},  // CNCharMenuDlg
     {152, "layout"},  // CNDailyQuestDlg
     {153, "drawn layout over"},  // CNNotifyGetExpAndItemDlg
     {164, "drawn over"},  // CNCityHallConstructDlg
-    {192, "over title"},  // CNNoticeBoxDlg
     {195, "drawn over"},  // CNChatDlg
     {218, "drawn"},  // CNVardunPolicyDlg
     {219, "drawn over title"},  // CNCharListDlg
-    {223, "title"},  // CNShowGetItemDlg
     {247, "screen"},  // CNLowLevelDlg
     {269, "drawn"},  // CNManufactureNPCDlg
     {281, "title"},  // CNHelpButtonDlg
@@ -112,7 +110,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {330, "title"},  // CNMonsterAttackEventDlg
     {335, "drawn"},  // CNBuffRouletteDlg
     {336, "drawn over"},  // CNMapNoticeDlg
-    {339, "title"},  // CNServerEventBonusDlg
     {381, "screen"},  // CNElixirNPCDlg
 };
 
@@ -148,6 +145,7 @@ const std::map<SI16, const char*> kNoClose = {
     {294, "the new year's notice, its close flag cleared: its one button answers and deletes it"},
     {336, "the dungeon score board, built in code while the dungeon lasts"},
     {338, "the server event's quest board, closed by the server's answer"},
+    {339, "the server event's bonus notice, which closes itself a few seconds after its paper opens"},
     {340, "the server event's dungeon board, built without a close button, closed on leaving"},
     {356, "the key bar, its close flag cleared before it is built"},
     {369, "the yes-or-no prompt, its close flag cleared: answered by its two buttons"},
@@ -285,6 +283,8 @@ protected:
             gallery::AddWords(testsupport::ReadFixture(table), words);
         // and ordinary words that two others make
         for (const char* word : {"output", "everyone", "restore"}) words.insert(word);
+        // the developer's font window's own title
+        words.insert("testdlg");
         if (const char* out = std::getenv("VARDUN_DIALOG_GALLERY"); out && out[0]) pictures = out;
     }
     void TearDown() override {
@@ -427,6 +427,19 @@ protected:
                 goods.clGoods[i].siPrice = kGoods[i].second;
             }
             dispatch(GAMEMSG_RESPONSE_NPCGOODS, &goods, sizeof goods);
+        }
+        // the revival question a fallen player without a revival item sees
+        if (auto* notice = client->GetDialogAs<CNNoticeBoxDlg>(DLG_NOTICEBOX); notice && index == DLG_NOTICEBOX)
+            notice->Open(1);
+        // the menu a click on a person of the village opens, with her greeting and two choices
+        if (auto* menu = client->GetDialogFace<cltNPCMenuFace>(DLG_NPCMENU); menu && index == DLG_NPCMENU)
+            menu->Open(testsupport::kSampleShopKind, 2, GetTxtFromMgr(1098), GetTxtFromMgr(1099), GetTxtFromMgr(1097));
+        // the got-item notice after picking up two salves
+        if (auto* got = client->GetDialogAs<CNShowGetItemDlg>(DLG_SHOWGETITEM); got && index == DLG_SHOWGETITEM) {
+            cltItem salves;
+            salves.InitUnique(5020);
+            salves.siItemNum = 2;
+            got->Show(&salves, "Salve", 0);
         }
         if (index == DLG_NEWITEMMALL) {
             // the mall's first page, as the answer to the list the window asks for on opening
