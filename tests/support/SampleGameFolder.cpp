@@ -459,6 +459,9 @@ constexpr const char* kNamedInterfacePictures[] = {
     "ninterface/image/IMAGE_20X22_00_000.SPR",        "ninterface/image/IMAGE_20X24_01_000.SPR",
     // the status bar's menu button
     "NInterface/Button/BUTTON_114x23_00_000.SPR",
+    // the pop-up list's arrows, the hint's page, the structures' buttons and the ruler's lists
+    "NInterface/Button/BUTTON_13x22_00_000.SPR", "NInterface/Image/Image_256x286_00_000.SPR",
+    "ninterface/button/BUTTON_62X43_00_000.spr", "NInterface/Common/Common_4X20_00_103.Spr",
 };
 
 // The frames (with a title strip, and plain for the pages inside a window), box and button of the
@@ -2387,6 +2390,32 @@ void WriteSampleChangeLayout() {
     WriteGameFile("NInterface/Data/NChange/DLG_NChange.ddf", t);
 }
 
+// The pictures the notices and the blessings name in their code: the got-item notice's paper, the
+// big box before it opens, and one round mark a blessing for each of the blessings' frames.
+void WriteSampleNoticePictures() {
+    Picture paper(192, 48);
+    EdgedFrame(paper, kBox, kBoxEdge, true, true, true, true);
+    WriteGameFile("Interface/NotifyGetItemDlg/NotifyGetItemDlgTextStatic.Spr", paper.Bytes());
+    Picture box(48, 40);
+    for (int frame = 0; frame < 4; ++frame) {
+        box.Box(4, 12, 44, 38, kTrunk);
+        box.Box(2, 6 - frame, 46, 14 - frame, kGateWood);  // the lid lifts frame by frame
+        box.Box(21, 16, 27, 24, kRoof);
+        box.Outline();
+        box.AddFrame();
+    }
+    WriteGameFile("GImg/TREASUREBOX2.SPR", box.Bytes());
+    constexpr UI8 kShades[] = {kRed, kBlue, kGreen, kPurple, kWater, kRoof, kLeaves, kFur};
+    Picture mark(24, 24);
+    for (int frame = 0; frame < 34; ++frame) {
+        mark.Ellipse(12, 12, 10, 10, kShades[frame % std::size(kShades)]);
+        mark.Box(10, 6 + frame % 4, 14, 18 - frame % 3, kWhite);
+        mark.Outline();
+        mark.AddFrame();
+    }
+    WriteGameFile("GImg/BufImage.SPR", mark.Bytes());
+}
+
 // The new item mall: the try-on preview at its left, which the class draws there, with its turning
 // buttons, the try-on list and the balance under it; the three lists' buttons over six product slots
 // in two rows at its right, each slot's frame holding the product's picture, name and price over its
@@ -3579,6 +3608,7 @@ void WriteSampleGameFolder() {
     WriteSampleLevelNotice();
     WriteSampleChangeLayout();
     WriteSampleNewItemMallLayout();
+    WriteSampleNoticePictures();
     WriteSampleAcuTradeLayouts();
     WriteSampleArtifactLayouts();
     WriteSampleAttendBoard();

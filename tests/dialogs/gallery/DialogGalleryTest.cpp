@@ -88,13 +88,11 @@ const std::map<SI16, std::string> kStillFailing = {
     {19, "drawn title"},  // CNMonsterCorporationDlg
     {42, "drawn"},  // CNSelectWorldListDlg
     {49, "drawn"},  // CNSelectCharDlg
-    {124, "drawn"},  // CNHintDlg
     {137, "over"},  // CNCharMenuDlg
     {152, "layout"},  // CNDailyQuestDlg
     {153, "drawn layout over"},  // CNNotifyGetExpAndItemDlg
-    {164, "drawn over"},  // CNCityHallConstructDlg
+    {164, "over"},  // CNCityHallConstructDlg
     {195, "drawn over"},  // CNChatDlg
-    {218, "drawn"},  // CNVardunPolicyDlg
     {219, "drawn over title"},  // CNCharListDlg
     {247, "screen"},  // CNLowLevelDlg
     {269, "drawn"},  // CNManufactureNPCDlg
@@ -106,9 +104,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {321, "drawn layout"},  // CNPannelSummonDlg
     {322, "drawn layout"},  // CNPannelOrganDlg
     {328, "drawn"},  // CNVoteStatusDlg
-    {329, "drawn"},  // CNOpenBigItemBoxDlg
     {330, "title"},  // CNMonsterAttackEventDlg
-    {335, "drawn"},  // CNBuffRouletteDlg
     {336, "drawn over"},  // CNMapNoticeDlg
     {381, "screen"},  // CNElixirNPCDlg
 };
@@ -156,9 +152,10 @@ const std::map<SI16, const char*> kNoClose = {
 
 // The dialogs that put controls outside their own rectangle on purpose (a list drawn above a bar,
 // a window drawn only through its text box, a paper wider than its panel), as the every-dialog
-// test's tables mark them; and the person menu (137), whose class makes it 16 pixels a button plus
+// test's tables mark them; the blessings panel (279), one icon wide, whose icons run leftwards from
+// it; and the person menu (137), whose class makes it 16 pixels a button plus
 // 16 high while its buttons start 19 down and its frame 15 down, 8 pixels taller than the buttons.
-const std::set<SI16> kControlsOutside = {137, 195, 239, 240, 265, 302, 331, 337, 338, 339, 340};
+const std::set<SI16> kControlsOutside = {137, 195, 239, 240, 265, 279, 302, 331, 337, 338, 339, 340};
 
 // The panels whose class hangs them from the login picture's top edge (y -8 in a window, above the
 // view's top), with the rows at their top that draw nothing and hold no control: the world list,
@@ -441,6 +438,14 @@ protected:
             salves.siItemNum = 2;
             got->Show(&salves, "Salve", 0);
         }
+        // the blessings panel over two blessings the player holds (taken off again after the picture)
+        if (CDialogBase* panel = client->GetDialog(DLG_BUFFPANEL); panel && index == DLG_BUFFPANEL)
+            if (cltPersonInfo* person = MainManager<cltCharManager>(client.get())->GetChar(PLAYER_CHAR_ID)->GetPersonInfo()) {
+                person->clBI.clBufInfo.SetBuf(0, 1, 10, 0, 1000000);
+                person->clBI.clBufInfo.SetBuf(1, 3, 10, 0, 1000000);
+                panel->Action();
+                person->clBI.clBufInfo.Init();
+            }
         if (index == DLG_NEWITEMMALL) {
             // the mall's first page, as the answer to the list the window asks for on opening
             auto page = std::make_unique<sMsgNewItemMallProductList>();
