@@ -2416,6 +2416,46 @@ void WriteSampleNoticePictures() {
     WriteGameFile("GImg/BufImage.SPR", mark.Bytes());
 }
 
+// The game screen's four panels under the menu bar, where their classes put them: the date and the
+// money, and the character's face, name, level and gauges, in light words on a dark strip; the
+// summons' and the organs' on the plain frame under their darker words.
+void WriteSamplePanelLayouts() {
+    constexpr const char* kDarkSpr = "NInterface/Interface/INTERFACE_4X4_SAMPLEDARK.SPR";
+    WriteGameFile(kDarkSpr, NinePieces(4, 4, kOutline, kPanelEdge));
+    const auto panel = [](const char* entry, int x, int y, int w, int h, const char* frame) {
+        const std::string size = std::to_string(w) + "," + std::to_string(h);
+        return "dialog>dialog," + std::string(entry) + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
+               "," + frame + "," + size + ",1,9,0,0,,0,,0,0,0,\n";
+    };
+    const std::string folder = "NInterface/Data/NPannelDlg/";
+    std::string t = panel("dialog_datemoney", 82, 41, 260, 20, kDarkSpr);
+    t += SampleControl("statictext", "statictext_date", 4, 2, 120, 16);
+    t += SampleControl("statictext", "statictext_money", 124, 2, 132, 16);
+    WriteGameFile(folder + "DLG_Pannel_DateMoney.ddf", t);
+    t = panel("dialog_charstatus", 82, 63, 260, 80, kDarkSpr);
+    t += SampleControl("statictext", "statictext_tooltip", 0, 80, 260, 16);
+    const std::tuple<const char*, int, int, int, int> texts[] = {
+        {"statictext_hungry", 190, 4, 30, 12}, {"statictext_health", 225, 4, 30, 12},
+        {"statictext_level", 40, 20, 50, 14},  {"statictext_charname", 40, 4, 80, 14},
+        {"statictext_hp", 96, 38, 144, 12},    {"statictext_mp", 96, 50, 144, 12},
+        {"statictext_exp", 96, 62, 144, 12}};
+    for (const auto& [name, x, y, w, h] : texts) t += SampleControl("statictext", name, x, y, w, h);
+    t += SampleControl("imagestatic", "imagestatic_face", 2, 2, 36, 36);
+    WriteGameFile(folder + "DLG_Pannel_CharStatus.ddf", t);
+    t = panel("dialog_summon", 82, 144, 132, 76, kPlainFrameSpr);
+    t += SampleControl("imagestatic", "imagestatic_summon", 2, 2, 128, 36);
+    t += SampleControl("imagestatic", "imagestatic_status", 2, 40, 128, 34);
+    WriteGameFile(folder + "DLG_Pannel_Summon.ddf", t);
+    t = panel("dialog_organ", 216, 144, 120, 76, kPlainFrameSpr);
+    for (int n = 1; n <= 4; ++n) {
+        const int y = 18 * n - 16;
+        t += SampleControl("statictext", "statictext_name_org" + std::to_string(n), 2, y, 46, 16);
+        t += SampleControl("statictext", "statictext_org" + std::to_string(n), 50, y, 30, 16);
+        t += SampleControl("statictext", "statictext_maxorg" + std::to_string(n), 82, y, 30, 16);
+    }
+    WriteGameFile(folder + "DLG_Pannel_Organ.ddf", t);
+}
+
 // The new item mall: the try-on preview at its left, which the class draws there, with its turning
 // buttons, the try-on list and the balance under it; the three lists' buttons over six product slots
 // in two rows at its right, each slot's frame holding the product's picture, name and price over its
@@ -3609,6 +3649,7 @@ void WriteSampleGameFolder() {
     WriteSampleChangeLayout();
     WriteSampleNewItemMallLayout();
     WriteSampleNoticePictures();
+    WriteSamplePanelLayouts();
     WriteSampleAcuTradeLayouts();
     WriteSampleArtifactLayouts();
     WriteSampleAttendBoard();

@@ -34,6 +34,9 @@
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
 #include "dialogs/entry/notices/CNDeathDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/menus/panels/CNPannelCharStatusDlg.h"
+#include "common/records/DateMoney.h"
+#include "common/protocol/Msg5100StructureBodies.h"
 #include "dialogs/menus/notices/CNShowGetItemDlg.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
@@ -99,10 +102,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {281, "title"},  // CNHelpButtonDlg
     {294, "drawn"},  // CNNewYearDlg
     {302, "drawn"},  // CNBlackWarReformRunDlg
-    {319, "drawn layout"},  // CNPannelDateMoneyDlg
-    {320, "drawn layout"},  // CNPannelCharStatusDlg
-    {321, "drawn layout"},  // CNPannelSummonDlg
-    {322, "drawn layout"},  // CNPannelOrganDlg
     {328, "drawn"},  // CNVoteStatusDlg
     {330, "title"},  // CNMonsterAttackEventDlg
     {336, "drawn over"},  // CNMapNoticeDlg
@@ -446,6 +445,17 @@ protected:
                 panel->Action();
                 person->clBI.clBufInfo.Init();
             }
+        if (index >= DLG_PANNELDATEMONEY && index <= DLG_PANNELORGAN) {
+            // the panels as a frame of the game screen fills them: the date the server told, the
+            // money, and the character's words the status panel takes while it draws
+            cltDate date;
+            date.SetFromDays(3 * 360 + 2 * 30 + 11);
+            const UI32 word = date.GetWord();
+            dispatch(GAMEMSG_RESPONSE_GAMEDATE, &word, sizeof word);
+            client->clPannelManager.Update(nullptr, 0, 0, 0, 0);
+            if (auto* status = client->GetDialogAs<CNPannelCharStatusDlg>(DLG_PANNELCHARSTATUS)) status->UpdateTexts();
+            if (CDialogBase* organs = client->GetDialog(DLG_PANNELORGAN)) organs->Action();
+        }
         if (index == DLG_NEWITEMMALL) {
             // the mall's first page, as the answer to the list the window asks for on opening
             auto page = std::make_unique<sMsgNewItemMallProductList>();
