@@ -1167,6 +1167,22 @@ void WriteTestedWindowLayouts() {
     std::string maker = ReadGameFile(makeshoptest::kNPCLayout);
     if (const size_t at = maker.find(",Request cancel,"); at != std::string::npos) maker.replace(at, 16, ",Cancel,");
     if (const size_t at = maker.find(",Request start,"); at != std::string::npos) maker.replace(at, 15, ",Start,");
+    {
+        // the weapons' list is a box to choose from
+        std::istringstream lines(maker);
+        maker.clear();
+        for (std::string line; std::getline(lines, line);) {
+            std::vector<std::string> f = SplitFields(line);
+            if (f.size() > 10 && f[0] == "combobox>combobox") {
+                f[6] = kBoxSpr;
+                f[9] = "1";
+                f[10] = "9";
+                line.clear();
+                for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+            }
+            maker += line + "\n";
+        }
+    }
     WriteGameFile(makeshoptest::kNPCLayout, maker);
     StyleTestLayout(&makeshoptest::WriteBeginnerLayout, makeshoptest::kBeginnerLayout, 200, 100, "Beginner's weapon");
     StyleTestLayout(&makeshoptest::WriteTrialLayout, makeshoptest::kTrialLayout, 200, 100, "Trial making");
@@ -1181,9 +1197,9 @@ void WriteTestedWindowLayouts() {
         chat += StyledLine("checkbox", "checkbox_NONAME" + n, 150, 28 + 20 * i, 16, 16, nullptr, 1, ",");
     }
     WriteGameFile(questtest::SetChatLayout().file, chat);
-    // the monster attack's poster, with its close button: the wanted picture beside the time left
+    // the monster attack's poster, shown while the event runs: the wanted picture beside the time left
     std::string poster = "dialog>dialog,dialog_MonsterAttackEvent,300,60,320,50," + std::string(kPlainFrameSpr) +
-                         ",320,50,1,9,0,0,,0,,0,1,1,\n";
+                         ",320,50,1,9,0,0,,0,,0,1,0,\n";
     poster += StyledLine("imagestatic", "imagestatic_wanted", 5, 5, 40, 40, nullptr, 1, ",");
     poster += StyledLine("statictext", "statictext_remain_time", 52, 16, 260, 18, nullptr, 1, ",");
     WriteGameFile(questtest::MonsterAttackLayout().file, poster);
@@ -1199,7 +1215,7 @@ void WriteTestedWindowLayouts() {
     help.Box(8, 28, 11, 31, kWhite);
     help.AddFrame();
     WriteGameFile("NInterface/Image/SAMPLE_HELP_32X34.SPR", help.Bytes());
-    std::string button = "dialog>dialog,dialog_helpbutton,700,210,32,34,,32,34,0,1,0,0,,0,,0,0,1,\n";
+    std::string button = "dialog>dialog,dialog_helpbutton,700,210,32,34,,32,34,0,1,0,0,,0,,0,0,0,\n";
     std::string image = StyledLine("imagestatic", "imagestatic_help", 0, 0, 32, 34, "NInterface/Image/SAMPLE_HELP_32X34.SPR",
                                    1, ",");
     const std::string sliced = "NInterface/Image/SAMPLE_HELP_32X34.SPR,32,34,1,";
@@ -1642,7 +1658,11 @@ void WriteSampleTownWindows() {
     middle(governmenttest::StructureMessageLayout(), "Notice", 400);
     middle(governmenttest::WarJoinLayout(), "War", 400);
     SetLayoutCaptions(governmenttest::WarJoinLayout().file, {{"button_NONAME1", "Join"}, {"button_NONAME2", "Close"}});
-    middle(questtest::DailyQuestLayout(), "Daily quest", 360);
+    // the daily quest with the reward item's picture and the frame its class asks for besides
+    testsupport::sDialogLayout daily = questtest::DailyQuestLayout();
+    daily.controls.push_back({"listview", "listview_reward_item", 0});
+    daily.controls.push_back({"outline", "outline_NONAME1", 0});
+    middle(daily, "Daily quest", 360);
     SetLayoutCaptions(questtest::DailyQuestLayout().file,
                       {{"button_questrefresh", "Refresh"}, {"button_queststart", "Start"}, {"button_queststop", "Stop"}});
     middle(questtest::NotifyGetExpAndItemLayout(), "Reward", 300);

@@ -138,8 +138,8 @@ const std::vector<sSampleWindowLayout>& SampleGameWindowLayouts() {
     {"NInterface/Data/NDownloadAddonDlg/DLG_DownloadAddon.ddf", "dialog_downloadaddon", "Add-on",
      "editbox_explain/300x60 | button_download=Download", 0, 240, 200, 320},  // CNDownloadAddonDlg
     {"NInterface/Data/NLowLevelDlg/DLG_NLowLevel.ddf", "dialog_LowLevel", "New players",
-     "listbox_LowLevel_List/320x140 | button_Talk=Whisper button_Update=Refresh button_LowLevel_Close=Close", 0, 240,
-     100, 340},  // CNLowLevelDlg
+     "listbox_LowLevel_List/320x140 | button_Talk=Whisper button_Update=Refresh button_LowLevel_Close=Close", 0, 100,
+     100, 340},  // CNLowLevelDlg (its class moves it 280 right)
     {"NInterface/Data/NGuildInfo/DLG_NGuildInfo.ddf", "dialog_GuildInfo", "Guilds",
      "combobox_VillageName/180x20 | listbox_NONAME1/320x140 | button_NONAME1=Members", 0, 240, 100,
      340},  // CNGuildInfoDlg
@@ -433,6 +433,9 @@ const std::vector<sSampleWindowLayout>& SampleGameWindowLayouts() {
      "button_recovery=Take_back button_buy=Buy | statictext_end_time/300x18 | outline_line outline_line2 outline_line3 "
      "outline_line4 outline_line5 outline_line6",
      0, 200, 60, 420},  // CNSpaceBoxDlg
+    // the reward notice: the item's picture beside the words of what was gained
+    {"NInterface/Data/NNotifyGetExpAndItemDlg/DLG_NNotifyGetExpAndItem.ddf", "dialog_notifygetexpanditem", "Reward",
+     "listview_item_image/40x40 editbox_explain/230x48", 0, 300, 100, 300},  // CNNotifyGetExpAndItemDlg
     {"NInterface/Data/NDailyQuestDlg2/DLG_NDailyQuest2.ddf", "dialog_dailyquest2", "Daily quest",
      kDailyQuestBoard, 0, 180, 60, 420},  // CNDailyQuest2Dlg
     {"NInterface/Data/NDailyQuestDlg3/DLG_NDailyQuest3.ddf", "dialog_dailyquest3", "Daily quest",

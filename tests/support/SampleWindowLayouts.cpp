@@ -163,11 +163,10 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
      "statictext:statictext_NONAME1-5 combobox:combobox_multiple editbox:editbox_point "
      "editbox:editbox_water button:button_cancel button:button_ok"},  // CNElixirUseDlg
     {"Ninterface/Data/NElixirDlg/NElixirNPCDlg.ddf", "dialog_elixir_npc", "Elixir",
-     "statictext:statictext_portrait_image statictext:statictext_item_type "
-     "statictext:statictext_my_inventory statictext:statictext_change_item combobox:combobox_item_type "
-     "listbox:listbox_item_kind listview:listview_my_inventory listview:listview_listbox_select_item "
-     "button:button_item_change button:button_close editbox:editbox_change_item_name "
-     "editbox:editbox_explian"},  // CNElixirNPCDlg
+     "statictext_portrait_image/120x20 statictext_item_type/120x20 statictext_my_inventory/120x20 | "
+     "statictext_change_item/120x20 combobox_item_type/110x20 | listbox_item_kind/400x60 | "
+     "listview_my_inventory/400x90 | listview_listbox_select_item/48x48 button_item_change/96x22=Change "
+     "button_close/96x22=Close | editbox_change_item_name/142x20 editbox_explian/240x20"},  // CNElixirNPCDlg
     {"NInterface/Data/NValantineDlg/DLG_NValantine.ddf", "dialog_ValantineNotice", "Valentine",
      "statictext:statictext_Qusetion button:button_couple button:button_solo"},  // CNValantineDlg
     {"NInterface/Data/NNewSelectBoxDlg/DLG_NNewSelectBox.ddf", "dialog_newselectbox", "Select box",

@@ -237,7 +237,9 @@ void CheckControls(const CDialogController& dialog, const std::vector<const sLay
         }
         if (c->m_szImageFile[0] && !GetInterfaceSpr(&dialog, c->m_szImageFile))
             AddOnce(out, {kCheckDrawn, who, std::string("its picture ") + c->m_szImageFile + " is not in the folder"});
-        else if (IsUsedKind(c->m_siKind) && !LeavesAMark(control))
+        // a control faded out to nothing stands where it is not to be used now
+        else if (IsUsedKind(c->m_siKind) && !(c->m_siDrawMode == INTERFACE_DRAW_ALPHA && c->m_siAlphaLevel == 0) &&
+                 !LeavesAMark(control))
             AddOnce(out, {kCheckDrawn, who, "draws nothing at " + Rect(c->m_siX, c->m_siY, c->m_siWidth, c->m_siHeight)});
         if (auto* st = dynamic_cast<CStaticText*>(&control); st && !texts.empty())
             if (const std::string detail = CutDetail(*st, texts.front()); !detail.empty())

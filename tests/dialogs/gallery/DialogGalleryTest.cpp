@@ -92,20 +92,12 @@ const std::map<SI16, std::string> kStillFailing = {
     {42, "drawn"},  // CNSelectWorldListDlg
     {49, "drawn"},  // CNSelectCharDlg
     {137, "over"},  // CNCharMenuDlg
-    {152, "layout"},  // CNDailyQuestDlg
-    {153, "drawn layout over"},  // CNNotifyGetExpAndItemDlg
     {164, "over"},  // CNCityHallConstructDlg
     {195, "drawn over"},  // CNChatDlg
     {219, "drawn over title"},  // CNCharListDlg
-    {247, "screen"},  // CNLowLevelDlg
-    {269, "drawn"},  // CNManufactureNPCDlg
-    {281, "title"},  // CNHelpButtonDlg
     {294, "drawn"},  // CNNewYearDlg
     {302, "drawn"},  // CNBlackWarReformRunDlg
-    {328, "drawn"},  // CNVoteStatusDlg
-    {330, "title"},  // CNMonsterAttackEventDlg
     {336, "drawn over"},  // CNMapNoticeDlg
-    {381, "screen"},  // CNElixirNPCDlg
 };
 
 // The windows without a close button that Escape leaves open: the login road's screens, the game
@@ -141,6 +133,8 @@ const std::map<SI16, const char*> kNoClose = {
     {336, "the dungeon score board, built in code while the dungeon lasts"},
     {338, "the server event's quest board, closed by the server's answer"},
     {339, "the server event's bonus notice, which closes itself a few seconds after its paper opens"},
+    {281, "the help button, one picture at the screen's edge that opens the help"},
+    {330, "the monster attack's poster, shown while the event runs"},
     {340, "the server event's dungeon board, built without a close button, closed on leaving"},
     {356, "the key bar, its close flag cleared before it is built"},
     {369, "the yes-or-no prompt, its close flag cleared: answered by its two buttons"},
