@@ -2410,12 +2410,19 @@ void WriteSampleChangeLayout() {
     WriteGameFile("NInterface/Data/NChange/DLG_NChange.ddf", t);
 }
 
-// The pictures the notices and the blessings name in their code: the got-item notice's paper, the
-// big box before it opens, and one round mark a blessing for each of the blessings' frames.
+// The pictures the notices and the blessings name in their code: the got-item notice's frame and
+// paper, the event notice's frame, the big box before it opens, and one round mark a blessing for
+// each of the blessings' frames.
 void WriteSampleNoticePictures() {
     Picture paper(192, 48);
     EdgedFrame(paper, kBox, kBoxEdge, true, true, true, true);
     WriteGameFile("Interface/NotifyGetItemDlg/NotifyGetItemDlgTextStatic.Spr", paper.Bytes());
+    Picture notice(254, 77);
+    EdgedFrame(notice, kPanel, kPanelEdge, true, true, true, true);
+    WriteGameFile("Interface/NotifyGetItemDlg/NotifyGetItemDlg.Spr", notice.Bytes());
+    Picture event(276, 368);
+    EdgedFrame(event, kPanel, kPanelEdge, true, true, true, true);
+    WriteGameFile("Interface/NoticeEventMsgDlg/NoticeEventMsgDlg.Spr", event.Bytes());
     Picture box(48, 40);
     for (int frame = 0; frame < 4; ++frame) {
         box.Box(4, 12, 44, 38, kTrunk);

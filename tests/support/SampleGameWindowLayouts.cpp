@@ -286,6 +286,13 @@ const std::vector<sSampleWindowLayout>& SampleGameWindowLayouts() {
      "button_Pre/22x22=< button_Next/22x22=> button_ChangeMark=Change_mark | statictext_NONAME5/180x18 "
      "statictext_NONAME6/180x18 | outline_NONAME1 outline_NONAME2 outline_NONAME3 outline_NONAME4",
      0, 10, 96, 400, 296, true},
+    // the building window: the village's plan under the ten building places its class puts there,
+    // the kinds that can be built beside it, the explanation and the two buttons below
+    {"NInterface/Data/NStructureDlg/DLG_CityHallConstructDlg.ddf", "dialog_cityhallconstruct", "Building",
+     "statictext_background@10,70/266x160 statictext_able_structure@286,70/104x18=Can_be_built "
+     "listbox_able_structure@286,90/104x140 editbox_explain@10,240/380x48 button_construction@10,296/90x22=Build "
+     "button_destruction@110,296/90x22=Pull_down",
+     0, 200, 100, 400, 330},  // CNCityHallConstructDlg
     // the city hall's pages in the structure window's page area
     {"NInterface/Data/NStructureDlg/DLG_Cityhall_Info.ddf", "dialog_cityhallinfo", "",
      "statictext_caption1/100x20=Village_score editbox_village_score/120x20 statictext_caption2/100x20=Residents "

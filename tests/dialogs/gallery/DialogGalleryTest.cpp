@@ -34,6 +34,7 @@
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
 #include "dialogs/entry/notices/CNDeathDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
 #include "dialogs/menus/panels/CNPannelCharStatusDlg.h"
 #include "common/records/DateMoney.h"
 #include "common/protocol/Msg5100StructureBodies.h"
@@ -86,13 +87,10 @@ using gallery::sFinding;
 const std::map<SI16, std::string> kStillFailing = {
     {11, "drawn"},  // CPopupListDlg
     {13, "drawn"},  // CNStatusBarDlg
-    {17, "drawn"},  // CNNotifyGetItemDlg
-    {18, "drawn"},  // CNNoticeEventMsgDlg
     {19, "drawn title"},  // CNMonsterCorporationDlg
     {42, "drawn"},  // CNSelectWorldListDlg
     {49, "drawn"},  // CNSelectCharDlg
     {137, "over"},  // CNCharMenuDlg
-    {164, "over"},  // CNCityHallConstructDlg
     {195, "drawn over"},  // CNChatDlg
     {219, "drawn over title"},  // CNCharListDlg
     {294, "drawn"},  // CNNewYearDlg
@@ -450,6 +448,15 @@ protected:
             if (auto* status = client->GetDialogAs<CNPannelCharStatusDlg>(DLG_PANNELCHARSTATUS)) status->UpdateTexts();
             if (CDialogBase* organs = client->GetDialog(DLG_PANNELORGAN)) organs->Action();
         }
+        // the got-item notice of a made or found item, and the event notice with its picture
+        if (auto* got = client->GetDialogAs<CNNotifyGetItemDlg>(DLG_NOTIFYGETITEM); got && index == DLG_NOTIFYGETITEM) {
+            cltItem salves;
+            salves.InitUnique(5020);
+            salves.siItemNum = 2;
+            got->Show(&salves, 0);
+        }
+        if (auto* event = client->GetDialogAs<CNNoticeEventMsgDlg>(DLG_NOTICEEVENTMSG); event && index == DLG_NOTICEEVENTMSG)
+            event->Show(GetTxtFromMgr(5614), 0);
         if (index == DLG_NEWITEMMALL) {
             // the mall's first page, as the answer to the list the window asks for on opening
             auto page = std::make_unique<sMsgNewItemMallProductList>();
