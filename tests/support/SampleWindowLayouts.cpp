@@ -78,8 +78,8 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
     {"NInterface/Data/NChristmasQuestDlg/ChristmasQuestDlg.ddf", "dialog_ChristmasQuestlist", "Christmas quest",
      "imagestatic:imagestatic_portraiticon editbox:editbox_questexplain listbox:listbox_quest_select "
      "button:button_queststart=Start"},  // CNChristmasQuestDlg
-    {"NInterface/Data/NNewYear/DLG_NNewYear.ddf", "dialog_newyear", "New year",
-     "button:button_check"},  // CNNewYearDlg
+    {"NInterface/Data/NNewYear/DLG_NNewYear.ddf", "dialog_newyear", "",
+     "button:button_check@10,8/280x38=Open_the_new_year's_gift"},  // CNNewYearDlg
     {"NInterface/Data/CharTransformDlg/TransformCharInfoDlg.ddf", "dialog_CharTransformInfo", "Transformation",
      "outline:outline_image_line outline:outline_spirit imagestatic:imagestatic_item_sealed "
      "imagestatic:imagestatic_PORTRAIT button:button_transform_item_use button:button_transform_ok "

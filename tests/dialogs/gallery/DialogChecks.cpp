@@ -204,7 +204,7 @@ void AddOnce(std::vector<sFinding>& out, sFinding f) {
 }
 
 void CheckControls(const CDialogController& dialog, const std::vector<const sLayoutName*>& own,
-                   const std::vector<sLayoutName>& all, bool checkOutside, const std::set<std::string>* words,
+                   const std::vector<sLayoutName>& all, bool checkOutside, bool checkMarks, const std::set<std::string>* words,
                    SI32 ox, SI32 oy, std::vector<sPlaced>& placed, std::vector<sFinding>& out) {
     for (const CControllerObj* c = dialog.FirstController(); c; c = dialog.NextController(c)) {
         if (!c->m_bShow) continue;
@@ -238,7 +238,7 @@ void CheckControls(const CDialogController& dialog, const std::vector<const sLay
         if (c->m_szImageFile[0] && !GetInterfaceSpr(&dialog, c->m_szImageFile))
             AddOnce(out, {kCheckDrawn, who, std::string("its picture ") + c->m_szImageFile + " is not in the folder"});
         // a control faded out to nothing stands where it is not to be used now
-        else if (IsUsedKind(c->m_siKind) && !(c->m_siDrawMode == INTERFACE_DRAW_ALPHA && c->m_siAlphaLevel == 0) &&
+        else if (checkMarks && IsUsedKind(c->m_siKind) && !(c->m_siDrawMode == INTERFACE_DRAW_ALPHA && c->m_siAlphaLevel == 0) &&
                  !LeavesAMark(control))
             AddOnce(out, {kCheckDrawn, who, "draws nothing at " + Rect(c->m_siX, c->m_siY, c->m_siWidth, c->m_siHeight)});
         if (auto* st = dynamic_cast<CStaticText*>(&control); st && !texts.empty())
@@ -257,7 +257,7 @@ void CheckControls(const CDialogController& dialog, const std::vector<const sLay
         const SI32 cx = ox + child->m_siX, cy = oy + child->m_siY;
         placed.push_back({"page " + std::to_string(child->m_siDialogId), cx, cy, child->m_siWidth, child->m_siHeight, true,
                           child, false});
-        CheckControls(*child, own, all, checkOutside, words, cx, cy, placed, out);
+        CheckControls(*child, own, all, checkOutside, checkMarks, words, cx, cy, placed, out);
     }
 }
 
@@ -390,13 +390,13 @@ std::vector<sFinding> CheckDialog(const sCheckInput& in) {
     for (const std::string& miss : in.layoutMisses) AddOnce(out, {kCheckLayout, miss, "not in the folder"});
     if (const std::string joined = JoinedWord(title, in.words); !joined.empty())
         AddOnce(out, {kCheckJoined, "dialog", "title \"" + title + "\" shows \"" + joined + "\""});
-    if (in.drawnShare < kLeastDrawnShare)
+    if (in.checkMarks && in.drawnShare < kLeastDrawnShare)
         AddOnce(out, {kCheckDrawn, "dialog",
                       "covers " + std::to_string(static_cast<int>(in.drawnShare * 100)) + "% of its place"});
     if (d.m_szFrameSprite[0] && !GetInterfaceSpr(&d, d.m_szFrameSprite))
         AddOnce(out, {kCheckDrawn, "dialog", std::string("its frame ") + d.m_szFrameSprite + " is not in the folder"});
     std::vector<sPlaced> placed;
-    CheckControls(d, own, all, in.checkOutside, in.words, 0, 0, placed, out);
+    CheckControls(d, own, all, in.checkOutside, in.checkMarks, in.words, 0, 0, placed, out);
     if (in.checkOver) CheckOver(placed, out);
     if (d.m_siX < in.screenLeft || d.m_siY < in.screenTop || d.m_siX + d.m_siWidth > in.screenRight ||
         d.m_siY + d.m_siHeight > in.screenBottom)

@@ -69,6 +69,9 @@ struct sCheckInput {
     bool checkClose = true;
     bool checkOutside = true;  // off where the dialog puts controls outside itself on purpose
     bool checkOver = true;     // off where the dialog lays controls over others on purpose
+    // off where the window draws behind its controls itself or over a picture the screen draws: the
+    // share it covers and its controls that draw nothing are not checked (missing pictures still are)
+    bool checkMarks = true;
 };
 
 std::vector<sFinding> CheckDialog(const sCheckInput& in);

@@ -33,6 +33,7 @@
 #include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
 #include "dialogs/entry/notices/CNDeathDlg.h"
+#include "dialogs/entry/CNSelectCharDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
 #include "dialogs/menus/panels/CNPannelCharStatusDlg.h"
@@ -88,13 +89,9 @@ const std::map<SI16, std::string> kStillFailing = {
     {11, "drawn"},  // CPopupListDlg
     {13, "drawn"},  // CNStatusBarDlg
     {19, "drawn title"},  // CNMonsterCorporationDlg
-    {42, "drawn"},  // CNSelectWorldListDlg
-    {49, "drawn"},  // CNSelectCharDlg
     {137, "over"},  // CNCharMenuDlg
     {195, "drawn over"},  // CNChatDlg
     {219, "drawn over title"},  // CNCharListDlg
-    {294, "drawn"},  // CNNewYearDlg
-    {302, "drawn"},  // CNBlackWarReformRunDlg
     {336, "drawn over"},  // CNMapNoticeDlg
 };
 
@@ -152,6 +149,14 @@ const std::set<SI16> kControlsOutside = {137, 195, 239, 240, 265, 279, 302, 331,
 // view's top), with the rows at their top that draw nothing and hold no control: the world list,
 // the login, the character select and the make panel.
 const std::map<SI16, SI32> kHangsFromTheTop = {{42, 48}, {47, 48}, {49, 48}, {51, 48}};
+
+// The rows drawn over a picture the screen draws behind them or drawing behind their own controls:
+// the share of their place they cover alone and their controls that draw nothing are not checked.
+const std::map<SI16, const char*> kDrawnWithTheirBackground = {
+    {42, "the world list, a frame over the login picture the screen draws behind it"},
+    {49, "the character select, a frame over the login picture, its slot buttons over the slots' pictures it "
+         "draws itself"},
+};
 
 // The rows built only in the large screen modes (2 and 4), or laid out for them (the sample game runs
 // in mode 2), checked in the 1024 x 768 one.
@@ -457,6 +462,18 @@ protected:
         }
         if (auto* event = client->GetDialogAs<CNNoticeEventMsgDlg>(DLG_NOTICEEVENTMSG); event && index == DLG_NOTICEEVENTMSG)
             event->Show(GetTxtFromMgr(5614), 0);
+        // the new year's button fades in and the black war's board unfolds over their first beats
+        if (index == DLG_NEWYEAR || index == DLG_BLACKWARREFORMRUN)
+            if (CDialogBase* dialog = client->GetDialog(index))
+                for (int beat = 0; beat < (index == DLG_NEWYEAR ? 17 : 2); ++beat) dialog->Action();
+        // the character select with Aldric in the first slot, as the server's list of characters fills it
+        if (auto* select = client->GetDialogAs<CNSelectCharDlg>(DLG_SELECTCHAR); select && index == DLG_SELECTCHAR) {
+            sCharSlotInfo& first = client->clCharListInfo[0];
+            first.clBI.SetKind(5);
+            first.clBI.clPerson.Set(1, "Aldric");
+            first.clIP.clCommon.siLevel = 12;
+            select->Refresh(0);
+        }
         if (index == DLG_NEWITEMMALL) {
             // the mall's first page, as the answer to the list the window asks for on opening
             auto page = std::make_unique<sMsgNewItemMallProductList>();
@@ -609,6 +626,7 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         in.drawnShare = drawnShare;
         in.checkClose = !kNoClose.count(index) && dialog->m_bCreated;
         in.checkOutside = !kControlsOutside.count(index);
+        in.checkMarks = !kDrawnWithTheirBackground.count(index);
         // the words and places first: Escape may delete the dialog
         in.escapeCloses = false;
         std::vector<sFinding> findings = s.findings;
