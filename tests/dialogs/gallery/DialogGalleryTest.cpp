@@ -495,7 +495,11 @@ protected:
             dispatch(GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTLIST, page.get(), sizeof *page);
         }
         if (auto* list = client->GetDialogFace<cltCharListFace>(DLG_CHARLIST); list && index == DLG_CHARLIST) {
-            list->Fill(true);
+            // the two persons under the pointer
+            list->Clear();
+            list->AddEntry(PLAYER_CHAR_ID, 5, 12, "Aldric");
+            list->AddEntry(kOtherPerson, 5, 10, kOtherName);
+            list->Fill(false);
             CDialogBase* dialog = client->GetDialog(DLG_CHARLIST);
             dialog->Show(true);
             dialog->m_siX = static_cast<SI16>(kMouseX - 5);
