@@ -2144,10 +2144,12 @@ void WriteMakeCharPanel() {
     for (int hero = 0; hero < 4; ++hero)
         for (int lit = 0; lit < 2; ++lit)
             for (int state = 0; state < 4; ++state) {
+                // an edge around the figure, clear inside over the panel, which keeps the folder small
                 kinds.Clear();
-                kinds.Box(0, 0, kPictureW, kPictureH, kPanelEdge);
-                kinds.Box(2, 2, kPictureW - 2, kPictureH - 2, lit ? kTitleStrip : kBox);
-                if (state == 1) kinds.Box(2, 2, kPictureW - 2, 6, kButtonHover);
+                const UI8 edge = lit ? kTitleStrip : kPanelEdge;
+                kinds.Box(0, 0, kPictureW, kPictureH, edge);
+                kinds.Box(3, 3, kPictureW - 3, kPictureH - 3, kClear);
+                if (state == 1) kinds.Box(3, 3, kPictureW - 3, 7, kButtonHover);
                 Picture figure(kPictureW, kPictureH);
                 DrawPerson(figure, 4, 0, -1, kKinds[hero].colour);
                 kinds.Paste(figure, 0, 28);

@@ -87,7 +87,6 @@ using gallery::sFinding;
 // row now passes: take it off the line (and the line out once it is empty).
 const std::map<SI16, std::string> kStillFailing = {
     {11, "drawn"},  // CPopupListDlg
-    {13, "drawn"},  // CNStatusBarDlg
     {19, "drawn title"},  // CNMonsterCorporationDlg
     {137, "over"},  // CNCharMenuDlg
     {195, "drawn over"},  // CNChatDlg
@@ -153,6 +152,7 @@ const std::map<SI16, SI32> kHangsFromTheTop = {{42, 48}, {47, 48}, {49, 48}, {51
 // The rows drawn over a picture the screen draws behind them or drawing behind their own controls:
 // the share of their place they cover alone and their controls that draw nothing are not checked.
 const std::map<SI16, const char*> kDrawnWithTheirBackground = {
+    {13, "the status bar, its prompt button over the notices' ticker it draws itself"},
     {42, "the world list, a frame over the login picture the screen draws behind it"},
     {49, "the character select, a frame over the login picture, its slot buttons over the slots' pictures it "
          "draws itself"},
