@@ -206,6 +206,12 @@ public:
     }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // The drawn pixels of another picture's frame in the making, its top left at (x, y).
+    void Paste(const Picture& other, int x, int y) {
+        for (int py = 0; py < other.m_height; ++py)
+            for (int px = 0; px < other.m_width; ++px)
+                if (const UI8 c = other.m_pixels[py * other.m_width + px]; c != kClear) Dot(x + px, y + py, c);
+    }
 
 private:
     int m_width, m_height;
@@ -453,6 +459,9 @@ constexpr const char* kNamedInterfacePictures[] = {
     "ninterface/image/IMAGE_20X22_00_000.SPR",        "ninterface/image/IMAGE_20X24_01_000.SPR",
     // the status bar's menu button
     "NInterface/Button/BUTTON_114x23_00_000.SPR",
+    // the pop-up list's arrows, the hint's page, the structures' buttons and the ruler's lists
+    "NInterface/Button/BUTTON_13x22_00_000.SPR", "NInterface/Image/Image_256x286_00_000.SPR",
+    "ninterface/button/BUTTON_62X43_00_000.spr", "NInterface/Common/Common_4X20_00_103.Spr",
 };
 
 // The frames (with a title strip, and plain for the pages inside a window), box and button of the
@@ -574,6 +583,8 @@ void WriteInterfacePictures() {
     WriteGameFile("ninterface/interface/INTERFACE_20X20_00_109.SPR", frames.Bytes());
     WriteGameFile("NInterface/Common/COMMON_16X15_00_109.SPR", NinePieces(16, 15, kBox, kBoxEdge));
     WriteGameFile("NInterface/Button/BUTTONA_4X24_00_103.SPR", ButtonFrames(4, 24, true));
+    // the structure windows' tabs in two rows
+    WriteGameFile("NInterface/Button/BUTTONA_4X16_00_103.SPR", ButtonFrames(4, 16, true));
     WriteGameFile("NInterface/Common/Common_12X12_00_000.Spr", CheckBoxSheet());
     WriteGameFile("NInterface/Button/Button_16X15_00_000.Spr", SmallButtonSheet());
     WriteGameFile(kVolumeMarkSpr, VolumeMarks());
@@ -825,15 +836,36 @@ std::string CaptionOf(const std::string& name) {
 
 // A layout whose controls run in rows across the dialog in the order given, each kind at one size
 // (lists across the whole row), in the sample's style; the dialog at (x, y) is as high as its rows,
-// or minHeight where it holds pages below them.
+// or minHeight where it holds pages below them. A control of kind "break" starts the next row, and a
+// name may end in "/WxH", that control's size. A page (closable off) and an untitled notice neither
+// move nor close.
 void WriteFlowLayout(const std::string& gamePath, const std::string& entry, const std::string& title, int x, int y,
                      int width, const std::vector<entrytest::sControlName>& controls, int minHeight = 0,
-                     int slotSize = 0) {
+                     int slotSize = 0, bool closable = true) {
     constexpr int kGap = 6, kMargin = 10;
     const int top = title.empty() ? kMargin : 26;
     std::string body;
-    int cx = kMargin, cy = top, rowHeight = 0;
-    for (const entrytest::sControlName& c : controls) {
+    int cx = kMargin, cy = top, rowHeight = 0, atBottom = 0;
+    for (entrytest::sControlName c : controls) {
+        if (c.kind == "break") {
+            if (cx > kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
+            continue;
+        }
+        int givenW = 0, givenH = 0, atX = -1, atY = -1;
+        std::string picture;  // a whole picture of its own, after '!'
+        if (const size_t bang = c.name.find('!'); bang != std::string::npos) {
+            picture = c.name.substr(bang + 1);
+            c.name.erase(bang);
+        }
+        if (const size_t at = c.name.find('@'); at != std::string::npos) {
+            std::sscanf(c.name.c_str() + at + 1, "%d,%d", &atX, &atY);
+            const size_t end = c.name.find('/', at);
+            c.name.erase(at, end == std::string::npos ? std::string::npos : end - at);
+        }
+        if (const size_t slash = c.name.find('/'); slash != std::string::npos) {
+            std::sscanf(c.name.c_str() + slash + 1, "%dx%d", &givenW, &givenH);
+            c.name.erase(slash);
+        }
         const std::string caption = CaptionOf(c.name);
         int w = 120, h = 20;
         const char* image = nullptr;
@@ -848,6 +880,9 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
             w = width - 2 * kMargin, h = 48, image = kBoxSpr, pieces = 9, tail = ",1,1,";
         } else if (c.kind == "editbox") {
             w = 150, image = kBoxSpr, pieces = 9, tail = ",0,0,";
+        } else if (c.kind == "chatedit") {
+            // the chat's lines on a box, four pixels in from its edges
+            w = width - 2 * kMargin, h = 110, image = kBoxSpr, pieces = 9, tail = ",16,1,4,4,";
         } else if (c.kind == "listbox" || c.kind == "listview") {
             w = width - 2 * kMargin, h = 110, image = kBoxSpr, pieces = 9;
             if (slotSize > 0 && c.kind == "listview") w = h = slotSize;  // one item's slot
@@ -863,16 +898,46 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
         } else if (c.kind == "outline") {
             w = h = 0;
         }
+        if (givenW > 0) w = givenW;
+        if (givenH > 0) h = givenH;
+        if (!picture.empty()) {
+            // one whole picture: not sliced
+            std::string line = StyledLine(c.kind, c.name, std::max(atX, 0), std::max(atY, 0), w, h, picture.c_str(), 1,
+                                          tail);
+            const std::string sliced = picture + "," + std::to_string(w) + "," + std::to_string(h) + ",1,";
+            line.replace(line.find(sliced), sliced.size(), picture + "," + std::to_string(w) + "," + std::to_string(h) + ",0,");
+            if (atX >= 0) {
+                body += line;
+                atBottom = std::max(atBottom, atY + h);
+                continue;
+            }
+            if (cx + w > width - kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
+            std::vector<std::string> f = SplitFields(line);
+            f[2] = std::to_string(cx), f[3] = std::to_string(cy);
+            line.clear();
+            for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+            body += line;
+            cx += w + kGap;
+            rowHeight = std::max(rowHeight, h);
+            continue;
+        }
+        if (atX >= 0) {
+            // placed where it is given, apart from the rows
+            body += StyledLine(c.kind, c.name, atX, atY, w, h, image, pieces, tail);
+            atBottom = std::max(atBottom, atY + h);
+            continue;
+        }
         if (cx + w > width - kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
         body += StyledLine(c.kind, c.name, cx, cy, w, h, image, pieces, tail);
         cx += w + kGap;
         rowHeight = std::max(rowHeight, h);
     }
-    const int height = std::max(cy + rowHeight + kMargin, minHeight);
+    const int height = std::max({cy + rowHeight + kMargin, atBottom + kMargin, minHeight});
     const std::string size = std::to_string(width) + "," + std::to_string(height);
     WriteGameFile(gamePath, "dialog>dialog," + entry + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
                                 "," + (title.empty() ? kPlainFrameSpr : kFrameSpr) + "," + size + ",1,9,0,0,,0," + title +
-                                ",0,1,1,\n" + body);
+                                // without a title there is no bar to carry the close mark
+                                (closable && !title.empty() ? ",0,1,1,\n" : ",0,0,0,\n") + body);
 }
 
 // The inventory's buttons stand in the 36-pixel column left of its cells: words that fit it.
@@ -896,6 +961,8 @@ void PixelWord(Picture& p, int x, int y, const std::string& word, UI8 colour) {
         {'N', {"#...#", "##..#", "#.#.#", "#.#.#", "#..##", "#...#", "#...#"}},
         {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
         {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+        {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
         {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
         {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
         {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
@@ -1003,17 +1070,30 @@ void WriteWorldListLayout() {
     WriteGameFile("ninterface/image/IMAGE_82X21_00_000.SPR", icon.Bytes());
 }
 
+void MakeStructurePage(const std::string& file);
+
 // The windows of the sample's own layout table, their controls in rows under their titles.
 void WriteSampleWindowLayouts() {
-    for (const sSampleWindowLayout& layout : SampleMallWindowLayouts()) {
+    std::vector<sSampleWindowLayout> all = SampleMallWindowLayouts();
+    for (const sSampleWindowLayout& layout : SampleGameWindowLayouts()) all.push_back(layout);
+    for (const sSampleWindowLayout& layout : all) {
         std::vector<entrytest::sControlName> controls;
         std::vector<std::pair<std::string, std::string>> captions;
         std::istringstream words(layout.controls);
         for (std::string word; words >> word;) {
+            if (word == "|") {
+                controls.push_back({"break", "", 0});
+                continue;
+            }
+            // without "kind:" the kind is the name's first word; "~" stands for a space in a name
+            if (word.find(':') == std::string::npos) word = word.substr(0, word.find('_')) + ":" + word;
+            std::replace(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(std::min(word.find('='), word.size())),
+                         '~', ' ');
             if (const size_t equals = word.find('='); equals != std::string::npos) {
                 std::string caption = word.substr(equals + 1);
                 std::replace(caption.begin(), caption.end(), '_', ' ');
-                captions.push_back({word.substr(word.find(':') + 1, equals - word.find(':') - 1), caption});
+                const std::string named = word.substr(word.find(':') + 1, equals - word.find(':') - 1);
+                captions.push_back({named.substr(0, named.find_first_of("/@!")), caption});
                 word.erase(equals);
             }
             const size_t colon = word.find(':');
@@ -1028,7 +1108,10 @@ void WriteSampleWindowLayouts() {
             const int first = std::atoi(name.c_str() + digits), last = std::atoi(name.c_str() + dash + 1);
             for (int n = first; n <= last; ++n) controls.push_back({kind, name.substr(0, digits) + std::to_string(n), 0});
         }
-        WriteFlowLayout(layout.file, layout.entry, layout.title, 200, 100, 420, controls, 0, layout.slotSize);
+        WriteFlowLayout(layout.file, layout.entry, layout.title, layout.x, layout.y, layout.width, controls,
+                        layout.minHeight, layout.slotSize, !layout.page);
+        if (layout.page && std::string(layout.file).find("/NStructureDlg/DLG_") != std::string::npos)
+            MakeStructurePage(layout.file);
         // a caption that starts with a number would name a text: the days in words
         std::string text = ReadGameFile(layout.file);
         for (const auto& [name, caption] : captions) {
@@ -1123,6 +1206,22 @@ void WriteTestedWindowLayouts() {
     std::string maker = ReadGameFile(makeshoptest::kNPCLayout);
     if (const size_t at = maker.find(",Request cancel,"); at != std::string::npos) maker.replace(at, 16, ",Cancel,");
     if (const size_t at = maker.find(",Request start,"); at != std::string::npos) maker.replace(at, 15, ",Start,");
+    {
+        // the weapons' list is a box to choose from
+        std::istringstream lines(maker);
+        maker.clear();
+        for (std::string line; std::getline(lines, line);) {
+            std::vector<std::string> f = SplitFields(line);
+            if (f.size() > 10 && f[0] == "combobox>combobox") {
+                f[6] = kBoxSpr;
+                f[9] = "1";
+                f[10] = "9";
+                line.clear();
+                for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+            }
+            maker += line + "\n";
+        }
+    }
     WriteGameFile(makeshoptest::kNPCLayout, maker);
     StyleTestLayout(&makeshoptest::WriteBeginnerLayout, makeshoptest::kBeginnerLayout, 200, 100, "Beginner's weapon");
     StyleTestLayout(&makeshoptest::WriteTrialLayout, makeshoptest::kTrialLayout, 200, 100, "Trial making");
@@ -1137,9 +1236,9 @@ void WriteTestedWindowLayouts() {
         chat += StyledLine("checkbox", "checkbox_NONAME" + n, 150, 28 + 20 * i, 16, 16, nullptr, 1, ",");
     }
     WriteGameFile(questtest::SetChatLayout().file, chat);
-    // the monster attack's poster, with its close button: the wanted picture beside the time left
+    // the monster attack's poster, shown while the event runs: the wanted picture beside the time left
     std::string poster = "dialog>dialog,dialog_MonsterAttackEvent,300,60,320,50," + std::string(kPlainFrameSpr) +
-                         ",320,50,1,9,0,0,,0,,0,1,1,\n";
+                         ",320,50,1,9,0,0,,0,,0,1,0,\n";
     poster += StyledLine("imagestatic", "imagestatic_wanted", 5, 5, 40, 40, nullptr, 1, ",");
     poster += StyledLine("statictext", "statictext_remain_time", 52, 16, 260, 18, nullptr, 1, ",");
     WriteGameFile(questtest::MonsterAttackLayout().file, poster);
@@ -1155,7 +1254,7 @@ void WriteTestedWindowLayouts() {
     help.Box(8, 28, 11, 31, kWhite);
     help.AddFrame();
     WriteGameFile("NInterface/Image/SAMPLE_HELP_32X34.SPR", help.Bytes());
-    std::string button = "dialog>dialog,dialog_helpbutton,700,210,32,34,,32,34,0,1,0,0,,0,,0,0,1,\n";
+    std::string button = "dialog>dialog,dialog_helpbutton,700,210,32,34,,32,34,0,1,0,0,,0,,0,0,0,\n";
     std::string image = StyledLine("imagestatic", "imagestatic_help", 0, 0, 32, 34, "NInterface/Image/SAMPLE_HELP_32X34.SPR",
                                    1, ",");
     const std::string sliced = "NInterface/Image/SAMPLE_HELP_32X34.SPR,32,34,1,";
@@ -1190,6 +1289,14 @@ void WriteMenuWindowLayouts() {
     // the equipment at the view's left, the inventory (its class puts it at the right edge) beside it
     // with the player's character between them in the view's middle, at every screen mode
     StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 84, 150, "Equipment");
+    // the page's tabs (the player's and the three summons') and the weapon, costume and form switches
+    SetLayoutCaptions(entrytest::EquipLayout().file, {{"button_NONAME1", "Me"},
+                                                      {"button_NONAME2", "One"},
+                                                      {"button_NONAME3", "Two"},
+                                                      {"button_NONAME4", "Three"},
+                                                      {"button_NONAME5", "Arms"},
+                                                      {"button_NONAME6", "Wear"},
+                                                      {"button_NONAME7", "Form"}});
     StyleLayout(&menustest::WriteInventoryLayout, menustest::kInventoryLayout, 640, 300, "Inventory");
     // the inventory's side column is 36 wide: words that fit it (the extended view shows the bags)
     SetLayoutCaptions(menustest::kInventoryLayout, {{"button_NONAME4", "Ench."}, {"button_NONAME2", "Bag"}});
@@ -1467,7 +1574,28 @@ void WriteSampleNoticeWindows() {
     auto middle = [](const entrytest::sLayoutSpec& spec, const std::string& title, int width) {
         WriteFlowLayout(spec.file, spec.dialog, title, 80 + (800 - width) / 2, 160, width, spec.controls);
     };
-    middle(entrytest::DeathLayout(), "Death", 260);
+    // the death notice: the fallen hero's picture beside the words of who felled him and what he lost
+    middle({entrytest::DeathLayout().file,
+            entrytest::DeathLayout().dialog,
+            {{"imagestatic", "imagestatic_death_info1/64x64", 0}, {"statictext", "statictext_death/250x64", 0}}},
+           "Death", 340);
+    // the pictures of the fallen heroes (kinds 5 to 8): a grave stone in the hero's colour, four frames
+    // of a ghost rising over it
+    constexpr const char* kFallen[] = {"Interface/DeathHero/DeathHero0.SPR", "Interface/DeathHeroine/DeathHeroine0.SPR",
+                                       "Interface/DeathHero/DeathHero1.SPR", "Interface/DeathHeroine/DeathHeroine1.SPR"};
+    for (int hero = 0; hero < 4; ++hero) {
+        Picture fallen(64, 64);
+        for (int frame = 0; frame < 4; ++frame) {
+            fallen.Box(0, 0, 64, 64, kGrass);
+            fallen.Box(20, 24, 44, 58, kStone);
+            fallen.Box(30, 30, 34, 50, kWhite);
+            fallen.Box(25, 36, 39, 40, kWhite);
+            fallen.Box(16, 56, 48, 60, kKinds[hero].colour);
+            fallen.Ellipse(32, 16 - frame * 2, 7, 6, kWhite);
+            fallen.AddFrame();
+        }
+        WriteGameFile(kFallen[hero], fallen.Bytes());
+    }
     middle(entrytest::EventNoticeLayout(), "Event", 300);
     middle(entrytest::VillageWarLayout(), "Village war", 280);
     middle(entrytest::MakeItemLayout(), "Making", 260);
@@ -1532,7 +1660,8 @@ void WriteSampleTownWindows() {
     middle(npctradetest::TradeMerchantLayout(1265), "Merchant", 300);
     SetLayoutCaptions(npctradetest::TradeMerchantLayout(1265).file,
                       {{"button_NONAME1", "Sell"}, {"button_NONAME2", "Close"}});
-    middle(npctradetest::NPCMenuLayout(), "", 260);
+    // titled by the class, the menu keeps its title bar clear
+    middle(npctradetest::NPCMenuLayout(), "Menu", 260);
     SetLayoutCaptions(npctradetest::NPCMenuLayout().file, {{"button_NNPCMenu1", "Shop"},
                                                            {"button_NNPCMenu2", "Talk"},
                                                            {"button_NNPCMenu3", "Invest"},
@@ -1570,7 +1699,11 @@ void WriteSampleTownWindows() {
     middle(governmenttest::StructureMessageLayout(), "Notice", 400);
     middle(governmenttest::WarJoinLayout(), "War", 400);
     SetLayoutCaptions(governmenttest::WarJoinLayout().file, {{"button_NONAME1", "Join"}, {"button_NONAME2", "Close"}});
-    middle(questtest::DailyQuestLayout(), "Daily quest", 360);
+    // the daily quest with the reward item's picture and the frame its class asks for besides
+    testsupport::sDialogLayout daily = questtest::DailyQuestLayout();
+    daily.controls.push_back({"listview", "listview_reward_item", 0});
+    daily.controls.push_back({"outline", "outline_NONAME1", 0});
+    middle(daily, "Daily quest", 360);
     SetLayoutCaptions(questtest::DailyQuestLayout().file,
                       {{"button_questrefresh", "Refresh"}, {"button_queststart", "Start"}, {"button_queststop", "Stop"}});
     middle(questtest::NotifyGetExpAndItemLayout(), "Reward", 300);
@@ -1585,6 +1718,24 @@ void WriteSampleTownWindows() {
     SetLayoutCaptions(peopletest::PersonalInfoLayout().file,
                       {{"statictext_name", "Name"}, {"statictext_teacher", "Teacher"}, {"statictext_famelevel", "Fame"},
                        {"statictext_country", "Country"}, {"statictext_rank", "Rank"}, {"statictext_greeting", "Greeting"}});
+}
+
+// A page of a structure window, which the window puts at its left edge over its page area (from
+// (7, 146)): it neither moves nor closes (the frame does) and draws no frame of its own inside the
+// area's outline, its controls 7 to the right; its item lists lie on their slots.
+void MakeStructurePage(const std::string& file) {
+    std::istringstream lines(ReadGameFile(file));
+    std::string page;
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> f = SplitFields(line);
+        const std::string kind = f[0].substr(0, f[0].find('>'));
+        if (kind == "dialog" && f.size() > 18) f[6] = "", f[9] = "0", f[17] = f[18] = "0";
+        else if (f.size() > 3) f[2] = std::to_string(std::atoi(f[2].c_str()) + 7);
+        if (kind == "listview" && f.size() > 26) f[6] = SlotGrid(f), f[9] = "0", f[10] = "1";
+        for (size_t i = 0; i < f.size(); ++i) page += (i ? "," : "") + f[i];
+        page += "\n";
+    }
+    WriteGameFile(file, page);
 }
 
 // The village structures' windows: the frame with the portrait and the structure's words over the
@@ -1628,19 +1779,28 @@ void WriteSampleStructureWindows() {
             else controls.push_back({kind, f[1], 0});
         }
         if (entry.empty()) continue;
-        WriteFlowLayout(file, entry, "", 7, 146, width, controls);
-        // a page neither moves nor closes (the frame does); its item lists lie on their slots
-        std::istringstream lines(ReadGameFile(file));
-        std::string page;
-        for (std::string line; std::getline(lines, line);) {
-            std::vector<std::string> f = SplitFields(line);
-            const std::string kind = f[0].substr(0, f[0].find('>'));
-            if (kind == "dialog" && f.size() > 18) f[17] = f[18] = "0";
-            if (kind == "listview" && f.size() > 26) f[6] = SlotGrid(f), f[9] = "0", f[10] = "1";
-            for (size_t i = 0; i < f.size(); ++i) page += (i ? "," : "") + f[i];
-            page += "\n";
+        // inside the page area (146 to 448 down): the lists lower, then side by side, until it fits
+        for (const int listHeight : {110, 80, 56, 40, 0}) {
+            std::vector<entrytest::sControlName> sized = controls;
+            SI32 lists = 0;
+            for (const auto& c : sized) lists += c.kind == "listbox" || c.kind == "listview" ? 1 : 0;
+            for (auto& c : sized)
+                if (c.kind == "listbox" || c.kind == "listview")
+                    c.name += listHeight ? "/" + std::to_string(width - 20) + "x" + std::to_string(listHeight)
+                                         : "/" + std::to_string((width - 20) / std::max<SI32>(lists, 1) - 6) + "x56";
+            WriteFlowLayout(file, entry, "", 7, 146, width, sized);
+            const std::vector<std::string> f = SplitFields(ReadGameFile(file).substr(0, ReadGameFile(file).find('\n')));
+            if (f.size() > 5 && std::atoi(f[5].c_str()) <= 448 - 146) break;
         }
-        WriteGameFile(file, page);
+        // the words of the buttons whose names run them together
+        SetLayoutCaptions(file, {{"button_SearchPrice", "Search price"},
+                                 {"button_senditem", "Send item"},
+                                 {"button_sendmsg", "Send letter"},
+                                 {"button_cancelorder", "Cancel order"},
+                                 {"button_cancel_order", "Cancel order"},
+                                 {"button_create_bankbook", "Open account"},
+                                 {"button_delete_bankbook", "Close account"}});
+        MakeStructurePage(file);
     }
     // the frame
     std::string frame = std::string("dialog>dialog,dialog_strbase,200,86,560,550,") + kFrameSpr +
@@ -1872,7 +2032,23 @@ void WriteSkillWindowLayouts() {
     skill += button("button_Ok", 230, 380, 60, "OK");
     skill += box("editbox_SkillExplain", 6, 304, 140, 70);
     skill += box("editbox_SkillStatus", 150, 304, 140, 70);
+    // the captions over the minus button and the chosen skill's figures, and the weapon skills' button
+    // (hidden until a weapon skill is asked for)
+    auto figures = [](int y) {
+        std::string t;
+        const char* const captions[] = {"Lower", "Level", "Points"};
+        for (int i = 0; i < 3; ++i)
+            t += StyledLine("statictext", "statictext_Static" + std::to_string(i), i == 0 ? 6 : 20 + 70 * i, y, 60, 18,
+                            nullptr, 1, std::string(captions[i]) + ",");
+        t += StyledLine("statictext", "statictext_SkillLevel", 90, y + 22, 60, 18, nullptr, 1, ",");
+        t += StyledLine("statictext", "statictext_LeftSkill", 160, y + 22, 60, 18, nullptr, 1, ",");
+        return t;
+    };
+    skill += figures(258);
+    skill += button("button_WeaponSkillDlg", 150, 380, 76, "Weapons");
     WriteGameFile("NInterface/Data/NSkillDlg/DLG_NSkill.ddf", skill);
+    // the trees' box
+    WriteGameFile("NInterface/Common/Common_24x24_00_109.Spr", NinePieces(24, 24, kBox, kBoxEdge));
     // the weapon-skill window: the weapons' tabs over its tree from (6, 72) to 226
     std::string weapon = frame("dialog_NWeaponSkill", 120, 60, 300, 420, "Weapon skills");
     const char* const weapons[] = {"Sword", "Spear", "Axe", "Staff", "Bow", "Gun"};
@@ -1883,14 +2059,26 @@ void WriteSkillWindowLayouts() {
     weapon += button("button_Ok", 230, 386, 60, "OK");
     weapon += box("editbox_SkillExplain", 6, 310, 140, 70);
     weapon += box("editbox_SkillStatus", 150, 310, 140, 70);
+    weapon += figures(264);
     WriteGameFile("NInterface/Data/NWeaponSkill/DLG_NWeaponSkill.ddf", weapon);
     // the master: the words beside the portrait, the weapons' tabs over its tree from (8, 168) to 288
     std::string master = frame("dialog_NHongGilDong", 200, 60, 368, 420, "Weapon master");
     for (int i = 0; i < 6; ++i) master += button(weaponTabs[i], 8 + i * 58, 146, 56, weapons[i]);
     master += box("editbox_HongGilDong", 96, 26, 264, 80);
-    master += box("editbox_SkillStatus", 8, 310, 352, 74);
+    master += box("editbox_SkillStatus", 8, 310, 352, 56);
     master += button("button_SkillPlus", 8, 390, 60, "+");
     master += button("button_Ok", 300, 390, 60, "OK");
+    // the master's portrait in its frame, the captions of the skill's figures and the figures, and
+    // the two lists the class keeps hidden
+    master += StyledLine("imagestatic", "imagestatic_HongGilDong", 8, 26, 80, 80, nullptr, 1, ",");
+    master += StyledLine("outline", "outline_NONAME1", 4, 22, 360, 88, nullptr, 1, ",");
+    master += StyledLine("statictext", "statictext_Static1", 80, 368, 60, 18, nullptr, 1, "Level,");
+    master += StyledLine("statictext", "statictext_Static2", 150, 368, 60, 18, nullptr, 1, "Points,");
+    master += StyledLine("statictext", "statictext_SkillLevel", 80, 390, 60, 18, nullptr, 1, ",");
+    master += StyledLine("statictext", "statictext_LeftSkill", 150, 390, 60, 18, nullptr, 1, ",");
+    for (int i = 0; i < 2; ++i)
+        master += StyledLine("combobox", "combobox_hidden" + std::to_string(i + 1), 8 + i * 180, 116, 170, 18, kBoxSpr, 9,
+                             "100,");
     WriteGameFile("NInterface/Data/NHongGilDong/DLG_NHongGilDong.ddf", master);
     // the magic book: the weapons' tabs over the magic list, the figures beside the magic's icon
     std::string book = frame("dialog_NMagicInfo", 160, 60, 480, 400, "Magic");
@@ -1930,9 +2118,11 @@ void WriteSelectCharLayout() {
                                                             {"button_Return", "Back,"}};
     int button = 0;
     for (const entrytest::sControlName& c : entrytest::SelectCharControls()) {
-        std::string tail = c.kind == "editbox" ? ",0,1," : c.kind == "button" ? "B," : ",";
+        std::string tail = c.kind == "editbox" ? ",0,1," : ",";
         for (const auto& [name, caption] : captions)
             if (c.name == name) tail = caption;
+        // a pending deletion's button takes it back; a slot's own button shows its character's picture
+        if (c.name.rfind("button_CancelDel", 0) == 0) tail = "Undo,";
         const char last = c.name.back();
         const int slot = last >= '1' && last <= '3' ? last - '1' : -1;
         int x = 0, y = 0, w = 100, h = 24;
@@ -1961,18 +2151,113 @@ void WriteSelectCharLayout() {
     WriteHangingPanel(kSelectPanelSpr, 780, 600, true, false);
 }
 
-// The make panel hung like the select panel: its controls in rows below the clear ones, its kind
-// captions drawn 503 down.
+// The make panel hung like the select panel, as wide as the large screens: the class draws the four
+// kinds' captions 232 pixels apart from 503 down, so each kind's picture button stands above its
+// caption, and the name, its box and the two buttons run in a row under the title strip. The
+// pictures are the four hero kinds standing, each a frame for the button's four states, then the
+// four again on a lit ground while it is the kind shown.
 void WriteMakeCharPanel() {
-    std::string text = std::string("dialog>dialog,dialog_MakeNewChar,98,-8,780,600,") + kSelectPanelSpr +
-                       ",780,600,0,1,0,0,,0,,0,1,0,\n";
-    int n = 0;
-    for (const entrytest::sControlName& c : entrytest::MakeCharControls()) {
-        const std::string tail = c.kind == "editbox" ? ",0,0," : c.kind == "button" ? "B," : "Text,";
-        text += entrytest::ControlLine(c.kind, c.name, 20 + (n % 4) * 150, 80 + (n / 4) * 40, 140, 30, tail);
-        ++n;
+    constexpr const char* kMakePanelSpr = "NInterface/Interface/SAMPLE_MAKECHAR_944X600.SPR";
+    constexpr int kWidth = 944, kHeight = 600;
+    WriteHangingPanel(kMakePanelSpr, kWidth, kHeight, true, true, "MAKE");
+    std::string text = std::string("dialog>dialog,dialog_MakeNewChar,98,-8,") + std::to_string(kWidth) + "," +
+                       std::to_string(kHeight) + "," + kMakePanelSpr + "," + std::to_string(kWidth) + "," +
+                       std::to_string(kHeight) + ",0,1,0,0,,0,,0,1,0,\n";
+    text += StyledLine("statictext", "statictext_Charname", 290, 84, 110, 22, nullptr, 1, ",");
+    text += StyledLine("editbox", "editbox_Name", 410, 84, 200, 22, kBoxSpr, 9, ",0,0,");
+    text += StyledLine("button", "button_Make", 630, 83, 120, 24, kButtonSpr, 3, "Make,");
+    text += StyledLine("button", "button_Back", 760, 83, 120, 24, kButtonSpr, 3, "Back,");
+    constexpr const char* kKinds4[] = {"button_easthero", "button_eastheroine", "button_westhero", "button_westheroine"};
+    constexpr int kPictureW = 200, kPictureH = 380;
+    for (int i = 0; i < 4; ++i) {
+        std::string line = StyledLine("button", kKinds4[i], 14 + 232 * i, 116, kPictureW, kPictureH,
+                                      "Interface/CharMake/CharImg.SPR", 1, ",");
+        // one whole picture a state, not sliced
+        const std::string sliced = "Interface/CharMake/CharImg.SPR," + std::to_string(kPictureW) + "," +
+                                   std::to_string(kPictureH) + ",1,";
+        line.replace(line.find(sliced), sliced.size(),
+                     "Interface/CharMake/CharImg.SPR," + std::to_string(kPictureW) + "," + std::to_string(kPictureH) +
+                         ",0,");
+        text += line;
     }
     WriteGameFile(entrytest::kMakeCharLayout, text);
+    Picture kinds(kPictureW, kPictureH);
+    for (int hero = 0; hero < 4; ++hero)
+        for (int lit = 0; lit < 2; ++lit)
+            for (int state = 0; state < 4; ++state) {
+                // an edge around the figure, clear inside over the panel, which keeps the folder small
+                kinds.Clear();
+                const UI8 edge = lit ? kTitleStrip : kPanelEdge;
+                kinds.Box(0, 0, kPictureW, kPictureH, edge);
+                kinds.Box(3, 3, kPictureW - 3, kPictureH - 3, kClear);
+                if (state == 1) kinds.Box(3, 3, kPictureW - 3, 7, kButtonHover);
+                Picture figure(kPictureW, kPictureH);
+                DrawPerson(figure, 4, 0, -1, kKinds[hero].colour);
+                kinds.Paste(figure, 0, 28);
+                kinds.AddFrame();
+            }
+    WriteGameFile("Interface/CharMake/CharImg.SPR", kinds.Bytes());
+}
+
+// The quest panel's pictures: its frame as it opens (whole, and in its talk form) and as it shows a
+// quest, the button that accepts or finishes (a white arrow, in its states and blinks) and the strip
+// it shrinks to at the screen's edge.
+void WriteQuestPanelPictures() {
+    Picture frame(566, 222);
+    for (int form = 0; form < 2; ++form) {
+        frame.Box(0, 0, 566, 222, kPanelEdge);
+        frame.Box(2, 2, 564, 220, kPanel);
+        frame.AddFrame();
+    }
+    WriteGameFile("NInterface/interface/INTERFACE_566X222_00_000.SPR", frame.Bytes());
+    Picture shown(566, 220);
+    shown.Box(0, 0, 566, 220, kPanelEdge);
+    shown.Box(2, 2, 564, 218, kPanel);
+    shown.AddFrame();
+    WriteGameFile("NInterface/interface/Interface_566x220_00_000.SPR", shown.Bytes());
+    const UI8 states[] = {kButton, kButtonHover, kButtonPressed, kButtonDisabled};
+    Picture go(42, 63);
+    for (int i = 0; i < 16; ++i) {
+        go.Box(0, 0, 42, 63, kPanelEdge);
+        go.Box(1, 1, 41, 62, states[i % 4]);
+        for (int y = 0; y < 21; ++y) go.Box(14, 21 + y, 14 + (y < 11 ? y : 21 - y), 22 + y, kWhite);
+        go.AddFrame();
+    }
+    WriteGameFile("NInterface/button/BUTTON_42x63_00_000.SPR", go.Bytes());
+    Picture strip(26, 90);
+    for (int i = 0; i < 8; ++i) {
+        strip.Box(0, 0, 26, 90, kPanelEdge);
+        strip.Box(1, 1, 25, 89, i % 2 ? kButtonHover : kButton);
+        strip.Box(11, 30, 15, 60, kWhite);
+        strip.AddFrame();
+    }
+    WriteGameFile("NInterface/button/BUTTON_26x90_00_000.SPR", strip.Bytes());
+}
+
+// The world trade merchant's portraits (frame 1 the merchant: a trader in a green hat), and the
+// flags of the countries, one frame each: three stripes of the colours the frame's number picks.
+void WriteTradePictures() {
+    Picture trader(48, 48);
+    for (int i = 0; i < 4; ++i) {
+        trader.Box(0, 0, 48, 48, kBoxEdge);
+        trader.Box(1, 1, 47, 47, kGrassLight);
+        trader.Ellipse(24, 28, 12, 13, kSkin);
+        trader.Box(12, 8, 36, 16, kGreen);
+        trader.Box(8, 14, 40, 18, kGreen);
+        trader.Box(18, 26, 21, 29, kOutline);
+        trader.Box(27, 26, 30, 29, kOutline);
+        trader.Box(12, 42, 36, 48, kBlue);
+        trader.AddFrame();
+    }
+    WriteGameFile("Interface/Portrait/PortraitIcon1.SPR", trader.Bytes());
+    constexpr UI8 kShades[] = {kRed, kBlue, kGreen, kWhite, kPurple, kRoof, kWater, kGateWood};
+    Picture flag(40, 24);
+    for (int i = 0; i < 100; ++i) {
+        for (int stripe = 0; stripe < 3; ++stripe)
+            flag.Box(0, stripe * 8, 40, stripe * 8 + 8, kShades[(i + stripe * (1 + i % 3)) % std::size(kShades)]);
+        flag.AddFrame();
+    }
+    WriteGameFile("GImg/National_flag.SPR", flag.Bytes());
 }
 
 // The elixir NPC's window, placed at (450, 300): its lists and buttons in 336 rows, so that it ends
@@ -2168,6 +2453,135 @@ void WriteSampleChangeLayout() {
     WriteGameFile("NInterface/Data/NChange/DLG_NChange.ddf", t);
 }
 
+// The pictures the notices and the blessings name in their code: the got-item notice's frame and
+// paper, the event notice's frame, the big box before it opens, and one round mark a blessing for
+// each of the blessings' frames.
+void WriteSampleNoticePictures() {
+    Picture paper(192, 48);
+    EdgedFrame(paper, kBox, kBoxEdge, true, true, true, true);
+    WriteGameFile("Interface/NotifyGetItemDlg/NotifyGetItemDlgTextStatic.Spr", paper.Bytes());
+    Picture notice(254, 77);
+    EdgedFrame(notice, kPanel, kPanelEdge, true, true, true, true);
+    WriteGameFile("Interface/NotifyGetItemDlg/NotifyGetItemDlg.Spr", notice.Bytes());
+    Picture event(276, 368);
+    EdgedFrame(event, kPanel, kPanelEdge, true, true, true, true);
+    WriteGameFile("Interface/NoticeEventMsgDlg/NoticeEventMsgDlg.Spr", event.Bytes());
+    Picture box(48, 40);
+    for (int frame = 0; frame < 4; ++frame) {
+        box.Box(4, 12, 44, 38, kTrunk);
+        box.Box(2, 6 - frame, 46, 14 - frame, kGateWood);  // the lid lifts frame by frame
+        box.Box(21, 16, 27, 24, kRoof);
+        box.Outline();
+        box.AddFrame();
+    }
+    WriteGameFile("GImg/TREASUREBOX2.SPR", box.Bytes());
+    constexpr UI8 kShades[] = {kRed, kBlue, kGreen, kPurple, kWater, kRoof, kLeaves, kFur};
+    Picture mark(24, 24);
+    for (int frame = 0; frame < 34; ++frame) {
+        mark.Ellipse(12, 12, 10, 10, kShades[frame % std::size(kShades)]);
+        mark.Box(10, 6 + frame % 4, 14, 18 - frame % 3, kWhite);
+        mark.Outline();
+        mark.AddFrame();
+    }
+    WriteGameFile("GImg/BufImage.SPR", mark.Bytes());
+}
+
+// The game screen's four panels under the menu bar, where their classes put them: the date and the
+// money, and the character's face, name, level and gauges, in light words on a dark strip; the
+// summons' and the organs' on the plain frame under their darker words.
+void WriteSamplePanelLayouts() {
+    constexpr const char* kDarkSpr = "NInterface/Interface/INTERFACE_4X4_SAMPLEDARK.SPR";
+    WriteGameFile(kDarkSpr, NinePieces(4, 4, kOutline, kPanelEdge));
+    const auto panel = [](const char* entry, int x, int y, int w, int h, const char* frame) {
+        const std::string size = std::to_string(w) + "," + std::to_string(h);
+        return "dialog>dialog," + std::string(entry) + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
+               "," + frame + "," + size + ",1,9,0,0,,0,,0,0,0,\n";
+    };
+    const std::string folder = "NInterface/Data/NPannelDlg/";
+    std::string t = panel("dialog_datemoney", 82, 41, 260, 20, kDarkSpr);
+    t += SampleControl("statictext", "statictext_date", 4, 2, 120, 16);
+    t += SampleControl("statictext", "statictext_money", 124, 2, 132, 16);
+    WriteGameFile(folder + "DLG_Pannel_DateMoney.ddf", t);
+    t = panel("dialog_charstatus", 82, 63, 260, 80, kDarkSpr);
+    t += SampleControl("statictext", "statictext_tooltip", 0, 80, 260, 16);
+    const std::tuple<const char*, int, int, int, int> texts[] = {
+        {"statictext_hungry", 190, 4, 30, 12}, {"statictext_health", 225, 4, 30, 12},
+        {"statictext_level", 40, 20, 50, 14},  {"statictext_charname", 40, 4, 80, 14},
+        {"statictext_hp", 96, 38, 144, 12},    {"statictext_mp", 96, 50, 144, 12},
+        {"statictext_exp", 96, 62, 144, 12}};
+    for (const auto& [name, x, y, w, h] : texts) t += SampleControl("statictext", name, x, y, w, h);
+    t += SampleControl("imagestatic", "imagestatic_face", 2, 2, 36, 36);
+    WriteGameFile(folder + "DLG_Pannel_CharStatus.ddf", t);
+    t = panel("dialog_summon", 82, 144, 132, 76, kPlainFrameSpr);
+    t += SampleControl("imagestatic", "imagestatic_summon", 2, 2, 128, 36);
+    t += SampleControl("imagestatic", "imagestatic_status", 2, 40, 128, 34);
+    WriteGameFile(folder + "DLG_Pannel_Summon.ddf", t);
+    t = panel("dialog_organ", 216, 144, 120, 76, kPlainFrameSpr);
+    for (int n = 1; n <= 4; ++n) {
+        const int y = 18 * n - 16;
+        t += SampleControl("statictext", "statictext_name_org" + std::to_string(n), 2, y, 46, 16);
+        t += SampleControl("statictext", "statictext_org" + std::to_string(n), 50, y, 30, 16);
+        t += SampleControl("statictext", "statictext_maxorg" + std::to_string(n), 82, y, 30, 16);
+    }
+    WriteGameFile(folder + "DLG_Pannel_Organ.ddf", t);
+}
+
+// The new item mall: the try-on preview at its left, which the class draws there, with its turning
+// buttons, the try-on list and the balance under it; the three lists' buttons over six product slots
+// in two rows at its right, each slot's frame holding the product's picture, name and price over its
+// buy and gift buttons; the page turns below them and the charge button where the class moves it.
+void WriteSampleNewItemMallLayout() {
+    constexpr const char* kSlotSpr = "NInterface/Image/IMAGE_130X180_SAMPLESLOT.SPR";
+    // an edge around the slot, clear inside where the product shows; the one being tried on in blue
+    Picture slot(130, 180);
+    for (UI8 edge : {kBoxEdge, kButtonHover}) {
+        slot.Box(0, 0, 130, 180, edge);
+        slot.Box(2, 2, 128, 178, kClear);
+        slot.AddFrame();
+    }
+    WriteGameFile(kSlotSpr, slot.Bytes());
+    std::string t = SampleDialogLine("dialog_NNewItemMall", 80, 40, 640, 670, "Item mall");
+    t += SampleControl("button", "button_forward", 560, 28, 70, 22, "Back");
+    t += SampleControl("button", "button_newitem", 210, 28, 100, 22, "New items");
+    t += SampleControl("button", "button_popularitem", 315, 28, 100, 22, "Popular");
+    t += SampleControl("button", "button_specialitem", 420, 28, 100, 22, "Special");
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        t += StyledLine("imagestatic", "imagestatic_main" + n, 210 + 84 * i, 54, 80, 20, kButtonSpr, 3, ",");
+        t += StyledLine("imagestatic", "imagestatic_subject" + n, 210 + 84 * i, 76, 80, 20, kButtonSpr, 3, ",");
+    }
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const int x = 210 + 140 * (i % 3), y = 100 + 226 * (i / 3);
+        t += StyledLine("imagestatic", "imagestatic_NONAME" + n, x, y, 130, 180, kSlotSpr, 1, ",");
+        t += StyledLine("imagestatic", "imagestatic_showitem" + n, x + 33, y + 10, 64, 64, nullptr, 1, ",");
+        t += StyledLine("imagestatic", "imagestatic_name" + n, x + 5, y + 80, 120, 20, nullptr, 1, ",");
+        t += SampleControl("statictext", "statictext_NONAME" + n, x + 5, y + 104, 120, 18);
+        t += SampleControl("statictext", "statictext_SilverCoin" + n, x + 5, y + 128, 60, 18);
+        t += SampleControl("button", "button_buy" + n, x, y + 184, 62, 22, "Buy");
+        t += SampleControl("button", "button_present" + n, x + 68, y + 184, 62, 22, "Gift");
+    }
+    t += SampleControl("button", "button_prev", 330, 560, 30, 22, "<");
+    for (const auto& [name, x] : {std::pair{"statictext_currentpage", 366}, std::pair{"statictext_currentpage1", 378},
+                                  std::pair{"statictext_maxpage", 396}, std::pair{"statictext_maxpage1", 408}})
+        t += SampleControl("statictext", name, x, 562, 12, 18);
+    t += SampleControl("button", "button_next", 426, 560, 30, 22, ">");
+    t += SampleControl("button", "button_NONAME10", 10, 250, 30, 22, "<");
+    t += SampleControl("button", "button_NONAME9", 170, 250, 30, 22, ">");
+    t += SampleControl("listbox", "listbox_NONAME1", 10, 280, 120, 84);
+    for (int k = 0; k < 4; ++k) {
+        t += SampleControl("button", "button_NONAME" + std::to_string(2 * k + 1), 134, 280 + 21 * k, 34, 20, "Buy");
+        t += SampleControl("button", "button_NONAME" + std::to_string(2 * k + 2), 170, 280 + 21 * k, 30, 20, "Off");
+    }
+    t += SampleControl("button", "button_reset", 10, 372, 90, 22, "Reset");
+    t += SampleControl("statictext", "statictext_qcoin", 10, 424, 190, 18);
+    t += SampleControl("statictext", "statictext_eventmoney", 10, 444, 190, 18);
+    t += SampleControl("button", "button_getitem", 10, 470, 90, 22, "Storage");
+    t += SampleControl("button", "button_qcoin", 106, 635, 90, 24, "Charge");
+    t += SampleControl("button", "button_exit", 540, 635, 90, 24, "Close");
+    WriteGameFile("NInterface/Data/NNewItemMallDlg/DLG_NNewItemMall.ddf", t);
+}
+
 // The acu trade window: the notice, the rate and the player's acu over the four tabs, each page
 // under them with its labelled boxes, lists and buttons.
 void WriteSampleAcuTradeLayouts() {
@@ -2347,12 +2761,6 @@ void WriteSampleEnchantOtherLayout() {
     t += SampleControl("statictext", "statictext_Fee", 10, 152, 300, 20);
     t += SampleControl("button", "button_StartEnchant", 110, 264, 100, 24, "Start");
     WriteGameFile("NInterface/Data/NNewEnchantOther/DLG_NewEnchantOther.ddf", t);
-}
-
-// The information book's item page, tall enough for its three lists below the item's words.
-void WriteSampleItemInfoPage() {
-    for (const char* file : {"NInterface/Data/DLG_NItemInfo.ddf", "NInterface/Data/DLG_NItemInfo_J.ddf"})
-        WriteGameFile(file, "dialog>dialog,dialog_ITEMINFO,0,44,410,452,,410,452,0,1,0,0,,0,,0,0,0,\n");
 }
 
 // The opening banner's window and its picture. The sample game shows no banner (its table holds
@@ -3253,6 +3661,9 @@ void WriteSampleGameFolder() {
     // the words of the windows behind the game screen's menus
     const std::string windows = ReadFixture("client/SampleWindowTexts.txt");
     texts += windows.substr(windows.find('\n') + 1);
+    // and of the other windows of the game screen
+    const std::string others = ReadFixture("client/SampleGameWindowTexts.txt");
+    texts += others.substr(others.find('\n') + 1);
     WriteTable("TextMgr/TextMgr.txt", texts, FileForm::Container);
     for (const char* table : kEmptyTables) WriteTable(table, "sample\n<data>\nkey\n", FileForm::Container);
     // the main field's villages, 42 of them as the seasonal monsters' points want, far from the
@@ -3279,7 +3690,6 @@ void WriteSampleGameFolder() {
     WriteSelectCharLayout();
     WriteChildLayout();
     WriteMakeCharPanel();
-    entrytest::WriteDeleteCharLayout();
     WriteExitLayouts();
     WriteInfoBookLayouts();
     WriteMenuWindowLayouts();
@@ -3292,7 +3702,6 @@ void WriteSampleGameFolder() {
     WriteSampleNoticeWindows();
     WriteSampleTownWindows();
     WriteSampleStructureWindows();
-    WriteSampleWindowLayouts();
     WriteElixirNPCLayout();
     WriteTestedWindowLayouts();
     WriteSamplePersonalShopLayouts();
@@ -3305,15 +3714,21 @@ void WriteSampleGameFolder() {
     WriteSampleMakingLayouts();
     WriteSampleRouletteLayout();
     WriteSampleItemMallLayouts();
-    WriteSampleItemInfoPage();
     WriteSampleNPCRepairLayout();
     WriteSampleLevelNotice();
     WriteSampleChangeLayout();
+    WriteSampleNewItemMallLayout();
+    WriteSampleNoticePictures();
+    WriteSamplePanelLayouts();
     WriteSampleAcuTradeLayouts();
     WriteSampleArtifactLayouts();
     WriteSampleAttendBoard();
     WriteSampleEnchantOtherLayout();
     WriteSampleOpeningBanner();
+    WriteQuestPanelPictures();
+    WriteTradePictures();
+    // the sample's own tables last, over the tests' layouts they lay out again
+    WriteSampleWindowLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters
