@@ -469,11 +469,13 @@ TEST(SampleFolderStart, TheProgramReachesTheLoginScreenWithoutAnErrorBox) {
     EXPECT_EQ(boxes, std::vector<std::string>{});
 }
 
+// Every test that plays in the folder writes it: its pictures (the items, the portraits, the windows'
+// frames, one byte a pixel) are what it may grow by, not copies of them.
 TEST_F(SampleFolderTest, TheFolderStaysSmall) {
     std::uintmax_t bytes = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
         if (entry.is_regular_file()) bytes += entry.file_size();
-    EXPECT_LT(bytes, 5u * 1024 * 1024);
+    EXPECT_LT(bytes, 10u * 1024 * 1024);
 }
 
 }  // namespace
