@@ -213,19 +213,24 @@ void cltDBManagerLink::Action(UI32 now, cltServer* server) {
         if (!IsConnected(i)) continue;
         sOutbox& box = m_box[i];
         SendNumbering(i);
-        Flush(i);
         sPing& ping = m_ping[i];
+        const auto tryPing = [&] {
+            const sDBRequest_Ping request(i, now);
+            if (!TryQueue(i, &request)) return;
+            ping.bOutstanding = true;
+            ping.uiLastPing = now;
+            box.covered = box.sent.size();
+        };
+        // at a stop a ping follows what the ring holds before more goes in, so a manager that works
+        // through many saves confirms them as it goes rather than once it has them all
+        if (m_stopping && !ping.bOutstanding && !box.sent.empty() && !box.bNumberingDue) tryPing();
+        Flush(i);
         if (ping.bOutstanding) {
             const UI32 waited = now - ping.uiLastPing;
             if (waited > delay) delay = waited;
         } else if ((m_stopping ? !box.sent.empty() : now - ping.uiLastPing > kPingIntervalMs) && box.waiting.empty() &&
                    !box.bNumberingDue) {
-            const sDBRequest_Ping request(i, now);
-            if (TryQueue(i, &request)) {
-                ping.bOutstanding = true;
-                ping.uiLastPing = now;
-                box.covered = box.sent.size();
-            }
+            tryPing();
         }
         Drain(i, [&](const UI8* msg, size_t size) {
             const UI16 type = GetPacketType(msg);
