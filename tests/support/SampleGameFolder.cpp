@@ -2825,7 +2825,7 @@ void WriteExitLayouts() {
 constexpr int kMapSize = 64;
 constexpr int kMapIndex = 1;
 constexpr int kGroundSet = 1, kOverlaySet = 90;
-constexpr int kGateObject = 900, kTreeObject = 901, kHouseObject = 902, kWellObject = 903;
+constexpr int kTreeObject = 901, kHouseObject = 902, kWellObject = 903;
 enum GroundFrame { kFrameGrass, kFrameGrassLight, kFrameRoad, kFrameStone, kFrameWater };
 // the field objects' anchors: houses cover 2 x 2 tiles up and left of theirs, trees one
 constexpr int kHouses[][2] = {{24, 24}, {40, 24}, {24, 40}, {40, 40}, {28, 20}, {44, 36}};
