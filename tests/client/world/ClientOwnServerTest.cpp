@@ -50,6 +50,9 @@ constexpr int kInventoryButtonX = 305, kInventoryButtonY = 12;
 // what a felled raccoon leaves, and how many of them Aldric carries to begin with
 constexpr char kDropName[] = "Salve";
 constexpr int kAldricSalves = 5;
+// the gear he carries, and the parts it shows on a hero
+constexpr char kGearSwordName[] = "Wooden sword", kGearArmourName[] = "Padded armour";
+constexpr char kGearSwordCode[] = "SWD01", kGearArmourCode[] = "ARM01";
 
 // A point well inside the view, where a click reaches the world.
 bool InView(int x, int y) { return x > 40 && x < kViewWidth - 40 && y > 60 && y < kViewHeight - 60; }
@@ -226,6 +229,45 @@ TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksChatsAndItsTileIsSavedAtT
     const std::string saved = "SAVE pos 1 1 " + std::to_string(goal.x) + " " + std::to_string(goal.y);
     EXPECT_NE(own.db.WaitFor(saved, 15000), "") << "wanted " << saved << "; " << own.db.Last();
     EXPECT_NE(own.db.WaitFor("LOGOUT 1", 15000), "") << own.db.Last();
+}
+
+// The wooden sword and the padded armour Aldric carries, worn from the inventory with a double click
+// each: the server puts them on, and Aldric's composed picture shows them in place of the bare hand
+// and body.
+TEST_F(ClientOwnServerTest, TheSwordAndTheArmourWornFromTheInventoryShowOnAldric) {
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_CHILD, -12, 9));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_RECOMMENDPERSON, 160, 62));
+    const auto own = [&] { return worldtrace::Looks(client.ErrorLines())[1]; };
+    ASSERT_TRUE(Until([&] { return own().armour == "KOR01"; })) << "no looks of Aldric";
+    EXPECT_EQ(own().weapon, "KOR01");
+    Shot();
+    for (const char* name : {kGearSwordName, kGearArmourName}) {
+        // gone from the shown inventory, which still holds the salves
+        const auto worn = [&] {
+            const auto cells = worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0);
+            return CountOf(cells, kDropName) > 0 && CountOf(cells, name) == 0;
+        };
+        ASSERT_TRUE(Until(worn,
+                          [&] {
+                              if (!Every(2000)) return;
+                              const auto dialogs = worldtrace::LastDialogs(client.ErrorLines());
+                              if (!dialogs.count(DLG_NEWINVENTORY0)) {
+                                  if (dialogs.count(DLG_MENUBAR))
+                                      Click(display, window, dialogs.at(DLG_MENUBAR).x + kInventoryButtonX,
+                                            dialogs.at(DLG_MENUBAR).y + kInventoryButtonY);
+                                  return;
+                              }
+                              for (const worldtrace::sCell& c : worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0))
+                                  if (c.name == name && c.windowX >= 0)
+                                      realclient::DoubleClick(display, window, c.windowX, c.windowY);
+                          }))
+            << name << " stays in the inventory";
+    }
+    ASSERT_TRUE(Until([&] { return own().weapon == kGearSwordCode && own().armour == kGearArmourCode; }))
+        << "Aldric wears " << own().weapon << " and " << own().armour;
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_NEWINVENTORY0, -12, 9));
+    Shot();
 }
 
 TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeavesIsPickedUpIntoTheInventory) {
