@@ -8,9 +8,11 @@
 // and of the chat there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -320,12 +322,34 @@ TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeave
     ASSERT_TRUE(Until([&] { return drop().unique != 0; })) << "nothing lies where the raccoon fell";
     Shot();
     const worldtrace::sGroundItem lying = drop();
+    // Aldric steps three tiles away from it, to a free tile on his side of it (by the tile's window
+    // point, from the item's as the view shows it now)
+    const sTile from = LastOwnTile(client.ErrorLines());
+    sTile away;
+    for (const auto& [dx, dy] : {std::pair{from.x >= lying.x ? 1 : -1, from.y >= lying.y ? 1 : -1}, std::pair{1, 0},
+                                 std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+        if (away.x < 0 && testsupport::SampleVillageTileFree(lying.x + 3 * dx, lying.y + 3 * dy))
+            away = {lying.x + 3 * dx, lying.y + 3 * dy, kMap};
+    ASSERT_GE(away.x, 0);
+    ASSERT_TRUE(Until([&] { return LastOwnTile(client.ErrorLines()) == away; },
+                      [&] {
+                          const worldtrace::sGroundItem now = drop();
+                          const int dx = away.x - lying.x, dy = away.y - lying.y;
+                          if (Every(3000) && now.unique)
+                              Click(display, window, now.windowX + (dx - dy) * 40, now.windowY + (dx + dy) * 20);
+                      }))
+        << "Aldric did not step away from the drop; he stands at " << LastOwnTile(client.ErrorLines()).x << ","
+        << LastOwnTile(client.ErrorLines()).y;
+    // from there one click on it walks him to it, and he takes it
     ASSERT_TRUE(Until([&] { return !worldtrace::GroundItems(client.ErrorLines()).count(lying.y * 10000 + lying.x); },
                       [&] {
                           const worldtrace::sGroundItem now = drop();
-                          if (Every(1500) && now.unique) Click(display, window, now.windowX, now.windowY);
+                          if (Every(4000) && now.unique) Click(display, window, now.windowX, now.windowY);
                       }))
         << "the drop was not picked up";
+    const sTile took = LastOwnTile(client.ErrorLines());
+    EXPECT_LE(std::max(std::abs(took.x - lying.x), std::abs(took.y - lying.y)), 2)
+        << "he took it from " << took.x << "," << took.y;
     // the inventory window, opened from the menu bar, holds it beside the salves Aldric carried
     const auto salves = [&] { return CountOf(worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0), kDropName); };
     ASSERT_TRUE(Until([&] { return salves() == kAldricSalves + 1; },
