@@ -3452,11 +3452,11 @@ namespace {
 constexpr int kHuntQuest = 301;
 
 // The village's raccoons as the server keeps them: four weak ones in the meadow south-west of the
-// square, a short walk from where the persons start and in their sight, each killed one back after
-// five seconds.
+// square, a short walk from where the persons start and in the first view, below the teacher window
+// a new person first sees, each killed one back after five seconds.
 void WriteVillageMonsters() {
     WriteGameFile("NPCGroup/raccoons.txt", "group\n\n\n\n\n\n0 4 " + std::to_string(kMapIndex) +
-                                               " 27 44 4 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
+                                               " 36 42 4 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
 }
 
 // What a felled raccoon leaves: a salve every time (a rate of 10,000 in 10,000), one at a time.
