@@ -4,8 +4,9 @@
 // dialog, the world and the first slot chosen, the player's character stands on the village map at
 // the tile the database holds (the client's trace tells it), walks to a clicked tile, a typed line
 // comes back from the server, and at the end of the client its position save reaches the database
-// with the tile it walked to. VARDUN_WORLD_SHOTS=DIR has the client write a picture of the village
-// and of the chat there.
+// with the tile it walked to. The wooden sword and the padded armour worn from the inventory show on
+// Aldric's composed figure; a raccoon fought leaves a salve, which a click from three tiles away
+// walks him to and takes. VARDUN_WORLD_SHOTS=DIR has the client write a picture at each stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
