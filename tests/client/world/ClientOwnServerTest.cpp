@@ -280,8 +280,9 @@ TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeave
     ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_CHILD, -12, 9));
     ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_RECOMMENDPERSON, 160, 62));
     Shot();
-    // towards the meadow south-west of the start, until a raccoon is drawn well inside the view
-    int target = 0;
+    // the raccoons wander in the meadow below the start, in the first view; until one is drawn well
+    // inside it, a few steps towards the meadow
+    int target = 0, steps = 0;
     const auto pick = [&] {
         for (const auto& [id, c] : worldtrace::Chars(client.ErrorLines()))
             if (c.kind == kRaccoonKind && !c.gone && c.life > 0 && InView(c)) return id;
@@ -289,7 +290,7 @@ TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeave
     };
     ASSERT_TRUE(Until([&] { return (target = pick()) != 0; },
                       [&] {
-                          if (Every(3000)) Click(display, window, kViewWidth / 2 - 320, kViewHeight / 2);
+                          if (Every(3000) && steps++ < 3) Click(display, window, kViewWidth / 2 - 120, kViewHeight / 2 + 120);
                       }))
         << "no raccoon came into view";
     // clicked again while it wanders, until its life falls
