@@ -287,7 +287,8 @@ void cltGameInput::PendingPickUpStep() {
     cltCharCommon* me = Player();
     cltMapManager* maps = MainManager<cltMapManager>(m_pclClient);
     cltMapCommon* map = maps ? maps->GetCurrentMap() : nullptr;
-    const sTileItem* lying = map && maps->GetCurrentMapIndex() == item.siMapIndex ? map->GetTileItem(item.siX, item.siY) : nullptr;
+    const sTileItem* lying =
+        map && maps->GetCurrentMapIndex() == item.siMapIndex ? map->GetTileItem(item.siX, item.siY) : nullptr;
     if (!me || me->GetLife() <= 0 || !lying || lying->uiItemUnique != item.uiUnique) {
         clPendingPickUp = {};
         return;
