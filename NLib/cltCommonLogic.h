@@ -159,6 +159,9 @@ public:
     virtual bool TakeToolDialogMessage(const void* message);
     // The debug tool windows into their slots; only the client has them, the base builds none.
     virtual void CreateToolWindows();
+    // Whether the program shows a mouse pointer, whose cursors the create step then loads: the
+    // client and the map editor do; the headless server has none to show.
+    virtual bool HasMouseCursors() const { return true; }
 
     // The address of the registered value, null when none.
     virtual const SI32* FindHashValue(const char* name) const;

@@ -313,7 +313,7 @@ public:
     bool IsVillageMap() const;
     const char* GetMapDisplayName(SI32 mapIndex) const;
     // The map name banner (336), built when missing, told the map entered.
-    void SetIndunScoreMap(SI32 mapIndex);
+    void ShowMapNotice(SI32 mapIndex);
     const char* GetMapMusicFile(SI32 mapIndex) const;
     const char* GetMapFileName(SI32 mapIndex) const;
     SI32 FindNearVillage(SI32 x, SI32 y) const;

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Writes the README's step pictures: the real client walks the README's five steps in the sample game
 # folder against the test peer under a virtual X server, and at each step writes the presented part of
-# its back buffer as a PNG (docs/pictures/step-1.png to step-5.png); then it fights a raccoon against
-# the project's own game server, and its pictures of the fight and of the salve the raccoon leaves
-# become docs/pictures/fight-1.png and fight-2.png; those of Aldric before and after he wears the
-# sword and the armour, docs/pictures/equip-1.png and equip-2.png.
+# its back buffer as a PNG (docs/pictures/step-1.png to step-5.png); then, against the project's own
+# game server, it fights a raccoon (fight-1.png, fight-2.png: the raccoon hit, its salve on the
+# ground), buys a potion from the shopkeeper (shop-1.png, the potion chosen with its price; shop-2.png,
+# bought), opens the bag and the equipment window with their items' pictures (bag-1.png, bag-2.png),
+# shows Aldric before and after he wears the sword and the armour (equip-1.png, equip-2.png), and
+# meets the windows as a player does: the login screen's quit question, the first log-in's two
+# windows, the in-game question and the equipment beside the inventory (windows-1.png to windows-4.png).
 #   bash tools/step-pictures.sh [FOLDER]   the pictures into FOLDER instead
 # JOBS (default: the number of cores) caps the build jobs.
 set -euo pipefail
@@ -21,22 +24,35 @@ mkdir -p "$out"
 bash tools/install-deps.sh
 build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF >/dev/null
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer tests_client_world tests_client_own_server
-rm -f "$out"/step-*.png "$out"/fight-*.png "$out"/equip-*.png
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer tests_client_world tests_client_own_server \
+  tests_client_own_server_windows
+rm -f "$out"/step-*.png "$out"/fight-*.png "$out"/shop-*.png "$out"/bag-*.png "$out"/equip-*.png "$out"/windows-*.png
 VARDUN_WORLD_SHOTS="$out" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" "$root/$build/tests/tests_client_world"
-# the fight's own pictures, in order: the way cleared, the raccoon hit, felled, its salve on the
-# ground, the inventory holding it
-fight=$(mktemp -d)
-trap 'rm -rf "$fight"' EXIT
-VARDUN_WORLD_SHOTS="$fight" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" \
-  "$root/$build/tests/tests_client_own_server" --gtest_filter='*Raccoon*'
-cp "$fight/step-2.png" "$out/fight-1.png"
-cp "$fight/step-4.png" "$out/fight-2.png"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# shots PROGRAM FILTER NAME STEP... : the program's cases of the filter write their steps, and the
+# steps named become NAME-1.png, NAME-2.png ... in order
+shots() {
+  local program=$1 filter=$2 name=$3 n=0 step
+  shift 3
+  rm -rf "${scratch:?}/$name"
+  mkdir -p "$scratch/$name"
+  VARDUN_WORLD_SHOTS="$scratch/$name" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" \
+    "$root/$build/tests/$program" --gtest_filter="$filter"
+  for step in "$@"; do
+    n=$((n + 1))
+    cp "$scratch/$name/step-$step.png" "$out/$name-$n.png"
+  done
+}
+# the fight: the way cleared, the raccoon hit, felled, its salve on the ground, the inventory holding it
+shots tests_client_own_server '*Raccoon*' fight 2 4
+# the shop: the potion chosen, then bought; the bag and the equipment window with the sword put on
+shots tests_client_own_server '*Shopkeeper*' shop 1 2
+shots tests_client_own_server '*TheBag*' bag 1 2
 # Aldric before and after he wears the wooden sword and the padded armour from the inventory
-equip=$(mktemp -d)
-trap 'rm -rf "$fight" "$equip"' EXIT
-VARDUN_WORLD_SHOTS="$equip" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" \
-  "$root/$build/tests/tests_client_own_server" --gtest_filter='*Sword*'
-cp "$equip/step-1.png" "$out/equip-1.png"
-cp "$equip/step-2.png" "$out/equip-2.png"
-ls "$out"/step-*.png "$out"/fight-*.png "$out"/equip-*.png
+shots tests_client_own_server '*Sword*' equip 1 2
+# the windows: the login screen's question, the world list, the first log-in, the in-game question,
+# the equipment beside the inventory
+shots tests_client_own_server_windows '*' windows 1 3 4 5
+ls "$out"/step-*.png "$out"/fight-*.png "$out"/shop-*.png "$out"/bag-*.png "$out"/equip-*.png "$out"/windows-*.png

@@ -10,6 +10,7 @@
 #include "client/frame/MainLoop.h"
 #include "interface/CControllerObj.h"
 #include "interface/CDialogController.h"
+#include "interface/CEditBox.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CListView.h"
 #include "NLib/Managers.h"
@@ -97,11 +98,27 @@ void WriteStepPicture(const cltClient& client, const CSurface16& backBuffer) {
 
 namespace {
 
+// A text on one line: its line ends, and the backslash-r the texts write for one, as blanks.
+std::string OneLine(const char* text) {
+    std::string out;
+    for (const char* at = text; *at; ++at) {
+        if (at[0] == '\\' && at[1] == 'r') {
+            out += ' ';
+            ++at;
+        } else {
+            out += (*at == '\r' || *at == '\n') ? ' ' : *at;
+        }
+    }
+    return out;
+}
+
 // A dialog of the slot that the interface manager draws.
 const CDialogBase* DrawnDialog(const cltClient& client, SI32 index) {
     const CDialogBase* d = client.GetDialog(index);
     const CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(&client);
-    return d && mgr && d->m_bShow && d->m_siKind == DIALOG_KIND_TOP && mgr->IsDialog(d) ? d : nullptr;
+    return d && mgr && d->m_bShow && d->m_siKind == DIALOG_KIND_TOP && mgr->IsDialog(d) && !mgr->IsQueuedForDelete(d)
+               ? d
+               : nullptr;
 }
 
 struct sPoint {
@@ -149,6 +166,16 @@ void TraceShownDialogs(const cltClient& client) {
             if (x < left || y < top || x + c->m_siWidth > right || y + c->m_siHeight > bottom) {
                 if (!outside++) first = c->m_siId;
             }
+            // the words a player reads: static texts and edit boxes, a password never
+            if (c->m_siKind == CONTROLLER_KIND_STATICTEXT || c->m_siKind == CONTROLLER_KIND_EDITBOX) {
+                const auto* box = dynamic_cast<const CEditBox*>(c);
+                const char* text = box && (box->GetStyle() & EDITBOX_STYLE_PASSWORD) ? nullptr : const_cast<CControllerObj*>(c)->GetText();
+                if (text && text[0]) {
+                    std::snprintf(line, sizeof line, "[trace] text %d %d %s", static_cast<int>(index),
+                                  static_cast<int>(c->m_siId), OneLine(text).c_str());
+                    cells.emplace_back(line);
+                }
+            }
             const auto* list = c->m_siKind == CONTROLLER_KIND_LISTVIEW ? dynamic_cast<const CListView*>(c) : nullptr;
             SI32 present = 0;
             for (SI16 slot = 0; list && slot < kListViewSlots; ++slot) {
@@ -169,6 +196,10 @@ void TraceShownDialogs(const cltClient& client) {
                       static_cast<int>(first), static_cast<int>(d->m_siX), static_cast<int>(d->m_siY),
                       static_cast<int>(d->m_siWidth), static_cast<int>(d->m_siHeight));
         lines.emplace_back(line);
+        if (d->m_szTitle[0]) {
+            std::snprintf(line, sizeof line, "[trace] title %d %s", static_cast<int>(index), OneLine(d->m_szTitle).c_str());
+            lines.emplace_back(line);
+        }
         lines.insert(lines.end(), cells.begin(), cells.end());
     }
     std::snprintf(line, sizeof line, "[trace] focus %d", static_cast<int>(focus));

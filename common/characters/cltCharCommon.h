@@ -339,6 +339,8 @@ public:
     cltMapCommon* GetMap() const { return pclMap; }
     cltPersonInfo* GetPersonInfo() const { return pclCI.get(); }
     const sCharIdentity& GetIdentity() const { return clIdentity; }
+    // An event's mark on a character made for it.
+    void SetIdentity(const sCharIdentity& identity) { clIdentity = identity; }
     bool IsSummon() const { return clIdentity.uiIdentity == IDENTITY_SUMMON; }
     UI32 GetBlockMask() const { return uiBlockMask; }
     UI32 GetTileBits() const { return uiTileBits; }

@@ -13,6 +13,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltGateManager.h"
@@ -22,6 +23,7 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0100Notice.h"
 #include "common/protocol/Msg8100EventTime.h"
+#include "common/records/cltKindInfoSet.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -582,7 +584,10 @@ void cltEventTimeManager::RunShotEvent(sEventTimeInfo& e) {
             break;
         case EXEC_SHOT_MONSTER_APPEAR_IN_VILLAGE:
         case EXEC_SHOT_MONSTER_APPEAR_OUT_VILLAGE:
-        case EXEC_SHOT_MONSTER_APPEAR_RANDOM_VILLAGE: MonsterShot(e); break;
+        case EXEC_SHOT_MONSTER_APPEAR_RANDOM_VILLAGE:
+            MonsterShot(e);
+            MonsterNotice(e);
+            break;
         case EXEC_SHOT_MONSTER_APPEAR_RANDOM_HUNTMAP:
             HuntMapShot(e);
             SpecialShot(e);
@@ -642,6 +647,24 @@ void cltEventTimeManager::MonsterShot(sEventTimeInfo& e) {
             break;
         }
         default: break;
+    }
+}
+
+// Only the random-village shot tells where each of its monsters stands.
+void cltEventTimeManager::MonsterNotice(const sEventTimeInfo& e) {
+    if (e.siExecKind != EXEC_SHOT_MONSTER_APPEAR_RANDOM_VILLAGE || e.siTextNumber <= 0) return;
+    const std::string base = NoticeText(e.siTextNumber);
+    for (SI32 i = 0; i < e.siCount && i < m_siAppearedCount; ++i) {
+        const SI32 id = m_siAppeared[i];
+        if (id < 1) break;
+        std::string name;
+        SI32 x = 0, y = 0;
+        if (!DescribeMonster(id, name, x, y)) continue;
+        std::string text = base;
+        Replace(text, "#monstername#", name);
+        Replace(text, "#posx#", std::to_string(x));
+        Replace(text, "#posy#", std::to_string(y));
+        SendChatNotice(text.c_str());
     }
 }
 
@@ -734,6 +757,22 @@ SI32 cltEventTimeManager::MakeMonster(SI32, SI32, SI32, SI32, SI32, SI32, SI32) 
 
 void cltEventTimeManager::StampMonster(SI32) {
     // the server characters keep no creation clock yet
+}
+
+bool cltEventTimeManager::DescribeMonster(SI32 id, std::string& name, SI32& x, SI32& y) {
+    const cltCharManager* chars = MainManager<cltCharManager>();
+    const cltCharCommon* c = chars ? chars->GetChar(id) : nullptr;
+    if (!c) return false;
+    name = c->GetName() ? c->GetName() : "";
+    // a monster keeps its kind's name unless it took another (a joker)
+    if (name.empty()) {
+        const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
+        const char* kindName = kinds ? kinds->GetName(c->GetKind()) : nullptr;
+        if (kindName) name = kindName;
+    }
+    x = c->GetX();
+    y = c->GetY();
+    return true;
 }
 
 bool cltEventTimeManager::FindGateInto(SI32 mapIndex, SI32& x, SI32& y) {

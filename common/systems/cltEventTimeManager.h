@@ -5,6 +5,7 @@
 // only the use flags change while the program runs.
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
@@ -137,6 +138,8 @@ public:
     virtual SI32 MakeMonster(SI32 kind, SI32 village, SI32 level, SI32 createValue, SI32 x, SI32 y, SI32 mapIndex);
     // The main object's clock stamped on a made monster.
     virtual void StampMonster(SI32 id);
+    // A made monster's name and tile; false when the id names no character.
+    virtual bool DescribeMonster(SI32 id, std::string& name, SI32& x, SI32& y);
     // The tile of the first gate leading into the map; false when none.
     virtual bool FindGateInto(SI32 mapIndex, SI32& x, SI32& y);
     // A free tile for the kind on the map within the range of a spot.
@@ -152,6 +155,7 @@ private:
     void BonusNotice(sEventTimeInfo& event, UI64 now);
     void SendChatNotice(const char* text);
     void MonsterShot(sEventTimeInfo& event);
+    void MonsterNotice(const sEventTimeInfo& event);
     void AppendAppeared(SI32 id);
     void SpecialShot(sEventTimeInfo& event);
     void HuntMapShot(sEventTimeInfo& event);

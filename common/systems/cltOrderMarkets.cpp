@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "NLib/Managers.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/protocol/DbMsg2100SummonMarket.h"
@@ -75,16 +76,22 @@ bool cltHorseMarketManager::UpdateOrder(SI32 place, const cltHorseMarketOrder* o
            });
 }
 
+SI32 cltHorseMarketManager::HorsePricePercent() const {
+    NotBuilt("cltMinisterMgr horse-market percentage field (missing)");
+    return siPricePercent;
+}
+
 void cltHorseMarketManager::MonthlyStep(bool newDay) {
     SI32 today = 0;
     if (!pclTable || !StepToday(newDay, today)) return;
+    const SI32 percent = HorsePricePercent();
     pclTable->ForEachUsed([&](SI32 place, const cltHorseMarketOrder& order) {
         if (!WaitedForStep(order, today)) return;
         sDBRequest_HorseMarketUpdateOrder request;
         request.siPlace = place;
         request.clOrder = order;
         request.clOrder.clDate.SetFromDays(today);
-        request.clOrder.siPrice = StepHorseOrderPrice(order.siPrice, siPricePercent);
+        request.clOrder.siPrice = StepHorseOrderPrice(order.siPrice, percent);
         SendDB(request);
     });
 }

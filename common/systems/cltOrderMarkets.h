@@ -111,8 +111,10 @@ public:
     bool UpdateOrder(SI32 place, const cltHorseMarketOrder* order);
     void MonthlyStep(bool newDay);
     std::unique_ptr<cltOrderTable<cltHorseMarketOrder>> pclTable;
-    // The horse-market percentage of the first minister's record, set by the ministries.
+    // The monthly price step's percentage: the first minister's record keeps it, but its layout names
+    // no place for it, so the step takes this value (0 until a place is known).
     SI32 siPricePercent = 0;
+    SI32 HorsePricePercent() const;
 
     SI32 siProgramMode;
     // ---- the client's own order and list ----

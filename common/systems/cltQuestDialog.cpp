@@ -18,6 +18,7 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg5700Quest.h"
+#include "common/records/KindQueries.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
@@ -40,6 +41,8 @@ constexpr SI32 kTypedLevel = 100;  // from this level the text carries its type 
 constexpr SI32 kRudolphTypes[] = {24, 25, 26};
 constexpr const char* kSecondImage = "NInterface/Image/Image_92x92_00_000.SPR";
 constexpr SI32 kSecondImageFrame = 8;
+constexpr SI32 kPortraitImage = 1;  // the old dialog's second image control
+constexpr size_t kPortraitPathSize = 256;
 enum : SI32 { TEXT_NEED_LEVEL = 3008, TEXT_NEED_SKILL = 3009, TEXT_NO_PAGE = 3010 };
 enum : SI32 { STAGE_GREETING = 10, STAGE_MIDDLE = 20, STAGE_CLEAR = 40 };
 
@@ -213,6 +216,12 @@ void cltQuestManager::SelectCurrentQuest() {
     }
 }
 
+void cltQuestManager::Refresh() {
+    bLoaded = 1;
+    SelectCurrentQuest();
+    RefreshQuestDialog(false);
+}
+
 bool cltQuestManager::TakeChange(sRefreshCache& cache, bool force, SI32 unique, SI32 stage, SI32 count) {
     if (!force && cache.siUnique == unique && cache.siStage == stage && cache.siCount == count) return false;
     cache = {unique, stage, count};
@@ -281,6 +290,13 @@ void cltQuestManager::RefreshNewDialog(cltQuestDialogView& dialog, bool force) {
 }
 
 void cltQuestManager::RefreshOldDialog(cltQuestDialogView& dialog, bool force) {
+    // the NPC's portrait, whatever else changed
+    char portrait[kPortraitPathSize];
+    SI32 portraitFrame = 0;
+    if (GetPortraitIcon(siNPCKind, portrait, static_cast<SI32>(sizeof portrait), &portraitFrame))
+        dialog.SetImage(kPortraitImage, portrait, portraitFrame);
+    else
+        dialog.SetImage(kPortraitImage, "", -1);
     const cltQuestInfo* info = siCurQuestUnique > 0 ? GetQuestInfo(siCurQuestUnique) : nullptr;
     const cltCharCommon* c = DialogChar(siCharId);
     const cltPersonInfo* person = c ? c->GetPersonInfo() : nullptr;

@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
@@ -11,6 +12,7 @@
 #include "common/items/DirectionCodes.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapManager.h"
+#include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/ClientCore.h"
@@ -42,11 +44,15 @@ enum : SI32 {
     COND_LEVEL = 6,
     COND_FULLLIFE = 7,
     COND_SELLNPC = 11,
+    COND_BANK = 13,
     COND_GOMAP = 19,
     COND_GETQUEST = 20,
+    COND_STRUCTUREOPEN = 23,
     COND_ITEMINFODLG = 24,
     COND_SELLSWORDNPC = 25,
+    COND_SENDITEMBYPOST = 48,
 };
+constexpr SI32 kStructureStep = 3;  // the arrow points at the tile in front of the building
 
 struct sGuideRow {
     SI32 siKind;
@@ -88,6 +94,17 @@ bool CharOfKindTile(SI32 kind, SI32& x, SI32& y) {
 }
 
 SI32 Kind(const char* name) { return pclClient ? pclClient->GetUniqueFromHash(name) : 0; }
+
+// The site of the village's structure of the rank type, in front of it.
+bool StructureTile(SI32 village, SI32 rankType, SI32& x, SI32& y) {
+    const cltStrKindSet* kinds = MainManager<cltStrKindSet>();
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
+    const SI32 unique = kinds ? kinds->FindUniqueByRankType(rankType) : 0;
+    if (!villages || unique == 0 || !villages->FindStructureSite(village, unique, x, y)) return false;
+    x += kStructureStep;
+    y += kStructureStep;
+    return true;
+}
 
 }  // namespace
 
@@ -174,7 +191,20 @@ bool cltQuestManager::GetQuestGuideTarget(SI32& x, SI32& y) const {
             if (map != kBeginnerMap && !villageMap) return false;
             return CharOfKindTile(row.siKind == COND_SELLSWORDNPC ? Kind("KIND_CHINAMERCHANT") : row.siPara1, x, y);
         case COND_GETQUEST: return map == kBeginnerMap && CharOfKindTile(row.siPara1, x, y);
-        default: return false;  // the structures' places are kept nowhere yet: no arrow
+        case COND_BANK:
+        case COND_STRUCTUREOPEN:
+        case COND_SENDITEMBYPOST: {
+            const SI32 rankType = row.siKind == COND_BANK            ? RANKTYPE_BANK
+                                  : row.siKind == COND_STRUCTUREOPEN ? RANKTYPE_MARKET
+                                                                     : RANKTYPE_POSTOFFICE;
+            if (map == kWorldMap) {
+                // no record keeps the structures' places on the world map
+                NotBuilt("cltVillageManager world-map structure position field (missing)");
+                return false;
+            }
+            return villageMap && StructureTile(maps->GetMapTypeUnique(map), rankType, x, y);
+        }
+        default: return false;
     }
 }
 

@@ -900,4 +900,3 @@ const cltQuestCommonInfo* cltQuestManager::GetQuestCommon(SI32 questUnique) cons
     return info ? &info->clCommon : nullptr;
 }
 
-void cltQuestManager::Refresh() { NotBuilt("cltQuestManager::Refresh"); }

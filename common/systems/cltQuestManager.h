@@ -228,9 +228,9 @@ public:
     // null) holds that quest, and is cleared when none runs.
     bool IsQuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing* going) override;
     bool NextQuestGoing(SI32 charId, SI32 clearKind, SI32& from, cltQuestGoing& going) override;
-    // The quest windows and guide brought up to date after the person's quest record changed; not
-    // built yet.
-    void Refresh();
+    // After the person's quest record changed: marked changed, the current quest chosen again from
+    // the record, and the open quest dialog refilled where anything it shows changed.
+    virtual void Refresh();
     // One of the person's three Christmas-quest slots holds a positive counter.
     virtual bool HasChristmasQuestCounter(SI32 charId);
     // The new-dialog flag: 1 when the NPC quest dialog (89) is the one talked to.

@@ -4,10 +4,12 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/DbMsg1300StockOffering.h"
 #include "common/protocol/Msg5300StockDistribution.h"
+#include "common/services/ServerCore.h"
 #include "common/systems/cltVillageSystem.h"
 
 namespace {
@@ -142,7 +144,7 @@ void cltStockOfferingManager::RequestOffering(SI32 village, SI32 total, SI32 bat
     if (pclClient) pclClient->SendDBMsg(0, &request, sizeof request);
 }
 
-void cltStockOfferingManager::Notice(const char* text) { clSentNotices.emplace_back(text ? text : ""); }
+void cltStockOfferingManager::Notice(const char* text) { MainService<cltServerCore>().SendNoticeMsg(-1, 0, 0, text ? text : ""); }
 
 void cltStockOfferingManager::ScheduleStep(SI32 step, SI32 value, SI32 high, SI32 low, SI32 minute) {
     if (value != 0 && value != 5) return;

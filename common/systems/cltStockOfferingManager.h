@@ -70,8 +70,6 @@ public:
 
     // The village of the running open offering, which the database answer sets.
     SI32 siCurrentVillage = 0;
-    // The server notices sent to every character, until the server's notice send is built.
-    std::vector<std::string> clSentNotices;
 
 protected:
     // The announcement: every character for flag 0, the residents of a village above 0 otherwise.

@@ -51,9 +51,21 @@ SI32 Hash(const char* name) { return pclClient ? pclClient->GetUniqueFromHash(na
 
 // ---- the world ----
 
-SI32 cltVillageEventWorld::MakeMonster(SI32 kind, const sVillageEventIdentity&, SI32, SI32, SI32 x, SI32 y,
+// The identity record carries the event's mark: its kind, the two values in the summon-index and
+// owner-unique places, and the attack flag in the owner's person id, which the fight rules read.
+SI32 cltVillageEventWorld::MakeMonster(SI32 kind, const sVillageEventIdentity& identity, SI32, SI32, SI32 x, SI32 y,
                                        SI32 mapIndex) {
-    return MainService<cltCharacterServices>().CreateNPC(kind, mapIndex, x, y);
+    const SI32 id = MainService<cltCharacterServices>().CreateNPC(kind, mapIndex, x, y);
+    cltCharManager* chars = MainManager<cltCharManager>();
+    if (cltCharCommon* c = chars && id > 0 ? chars->GetChar(id) : nullptr) {
+        sCharIdentity mark;
+        mark.uiIdentity = identity.uiKind;
+        mark.siSummonIndex = identity.siValue1;
+        mark.siOwnerCharUnique = identity.siValue2;
+        mark.siOwnerPersonID = identity.uiAttack;
+        c->SetIdentity(mark);
+    }
+    return id;
 }
 bool cltVillageEventWorld::FindFreeTile(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 range, SI32& outX,
                                         SI32& outY) {
@@ -77,7 +89,14 @@ SI32 cltVillageEventWorld::IdentityKind(SI32 id) {
     const cltCharCommon* c = chars && id > 0 ? chars->GetChar(id) : nullptr;
     return c ? c->GetIdentity().uiIdentity : 0;
 }
-void cltVillageEventWorld::SetAttackFlag(SI32, UI8) { NotBuilt("cltVillageEventWorld::SetAttackFlag"); }
+void cltVillageEventWorld::SetAttackFlag(SI32 id, UI8 flag) {
+    cltCharManager* chars = MainManager<cltCharManager>();
+    cltCharCommon* c = chars && id > 0 ? chars->GetChar(id) : nullptr;
+    if (!c) return;
+    sCharIdentity mark = c->GetIdentity();
+    mark.siOwnerPersonID = flag;
+    c->SetIdentity(mark);
+}
 SI32 cltVillageEventWorld::CharUnique(SI32 id) {
     cltCharManager* chars = MainManager<cltCharManager>();
     const cltCharCommon* c = chars && chars->IsValidCharId(id) ? chars->GetChar(id) : nullptr;
@@ -89,6 +108,7 @@ void cltVillageEventWorld::Kill(SI32 id, const cltMsg& lifeMsg) {
     if (cltCharCommon* s = chars ? chars->GetCharOnServer(id) : nullptr) {
         cltMsg copy = lifeMsg;
         s->SendNetMsg(copy);
+        s->SetLife(0);
     }
 }
 void cltVillageEventWorld::RemoveMapMonsters(SI32 mapIndex) {

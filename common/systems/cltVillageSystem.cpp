@@ -17,6 +17,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "NLib/Services.h"
 #include "common/services/CharacterServices.h"
+#include "common/services/ServerCore.h"
 #include "common/systems/cltStrInfo.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltStrManager.h"
@@ -139,7 +140,8 @@ void cltVillageSystem::Action() {
             for (SI32 i = 0; chars; ++i) {
                 const SI32 id = chars->GetActiveId(i);
                 if (id == 0) break;
-                const cltCharCommon* c = chars->GetChar(id);
+                // only persons are users: the monsters and NPCs on a village map are not counted
+                const cltCharCommon* c = IsPersonId(id) ? chars->GetChar(id) : nullptr;
                 if (!c || !c->GetPersonInfo()) continue;
                 cltVillageInfo* v = GetVillage(c->GetMapIndex());
                 if (!v) continue;
@@ -184,7 +186,7 @@ void cltVillageSystem::VillageStep(cltVillageInfo& village) {
             const char* format = GetTxtFromMgr(kNoticeText);
             if (!FormatDataText(text, sizeof text, format ? format : "", {village.szName}))
                 std::snprintf(text, sizeof text, "%s", format ? format : "");
-            clSentNotices.emplace_back(text);
+            MainService<cltServerCore>().SendNoticeMsg(-1, 0, 0, text);
             village.siNoticePending = 0;
         }
     }

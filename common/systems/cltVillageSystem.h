@@ -30,9 +30,6 @@ public:
     // The per-frame step.
     void Action();
 
-    // The notices sent to every character, until the server's notice send is built.
-    std::vector<std::string> clSentNotices;
-
     static const char* FileName(UI32 serviceArea);
 
     // The first village whose city hall is in succession state 0 with no stock issued; 0 when none.

@@ -105,11 +105,14 @@ void CNQuestDlg::SetQuestText(const char* text, bool) {
     if (m_bBuilt) GetEdit(ID_EXPLAIN)->SetText(text ? text : "");
 }
 
+// Control 0 is the quest's picture, 1 the NPC's portrait.
 void CNQuestDlg::SetImage(SI32 control, const char* file, SI32 frame) {
-    if (!m_bBuilt || control != 0) return;
-    SetControlFileName(m_pExplainSpr.get(), file ? file : "");
-    m_pExplainSpr->m_siImageFrame = static_cast<SI16>(frame);
-    m_pExplainSpr->Refresh();
+    if (!m_bBuilt || control < 0 || control > 1) return;
+    CImageStatic* image = control == 0 ? m_pExplainSpr.get() : m_pPortrait.get();
+    if (!image) return;
+    SetControlFileName(image, file ? file : "");
+    image->m_siImageFrame = static_cast<SI16>(frame);
+    image->Refresh();
 }
 
 void CNQuestDlg::SetRewardText(const char* text) {

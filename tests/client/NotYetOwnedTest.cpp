@@ -34,13 +34,21 @@ namespace {
 // the issue that builds an owner implements what replaced them and takes the line out.
 const std::set<std::string> kNotYetOwned = {
     "cltMapEditor::OpenTerrainGuide",  // map editor: the terrain guide tool window
+    // missing field: no record keeps the bank, market and post-office places on the world map that the
+    // quest guide points at
+    "cltVillageManager world-map structure position field (missing)",
+    // missing field: the first minister's record has no place for the horse market's monthly percentage
+    "cltMinisterMgr horse-market percentage field (missing)",
+    "cltKindInfoSet::GetInfoText",  // missing field: no Part gives the kind table's description texts (the monster page)
     "cltQuestManager::HasChristmasQuestCounter",  // missing field: the person record's layout has no place for its three Christmas-quest slots; was WorldInputServices.HasChristmasQuestCounter
     // game systems: the city hall's own Part (the city-hall manager answers cltVillageQueries)
     "cltCityHallManager::GetVillageLevel",   // was KindQueryServices.GetVillageLevel
     "cltCityHallManager::GetGuardVillage",   // was CharRuleServices.GetGuardVillage
     "cltFeastManager::StepEffects",           // game systems: feast effects; was FrameServices.StepFeastEffects
     "cltFeastManager::DrawEffects",           // game systems: feast effects; was FrameServices.DrawFeastEffects
-    "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
+    // missing field: the event times keep no event state, and nothing names the object the client's
+    // event-entry test asks; was ClientUtilServices.GetEventState
+    "cltEventTimeManager::GetEventState",
     "cltServerEventManager::GetEventStartTime",          // game systems: server events (the event instances' schedule)
     "cltServerEventManager::ReportEventInstanceResult",  // game systems: server events (an event instance's result)
     "cltItemManager::TestQuestItems",             // items: quest item test; was CharRuleServices.TestQuestItems
@@ -78,7 +86,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields
-    "cltQuestManager::Refresh",               // game systems: quests (the refresh after the quest record)
     "CNNewMarketUserBuySubDlg::OnBought",     // trade dialogs: CNNewMarketUserBuySubDlg (385); was cltNewMarketBuyFace::OnBought
     "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
@@ -128,8 +135,9 @@ const std::set<std::string> kNotYetOwned = {
     "cltBlackWarWorld::CountWorldMoney",      // server core: the statistics' world money of reason 5
     "cltBlackWarWorld::AddWarPayout",         // server core: the statistics' total of war payouts
     "cltBlackWarWorld::LowerWarFee",          // server core: the statistics' war-fee total
-    "cltBlackWarWorld::ScreenFlag",           // client core: the client's screen flag
-    "cltVillageEventWorld::SetAttackFlag",    // server characters: a monster's attack flag
+    // missing field: the client's screen flag that lowers the war result picture is named, but nothing
+    // sets it or gives it a place
+    "cltBlackWarWorld::ScreenFlag",
     "cltVillageEventWorld::CountHuntingEvent",  // server core: the statistics' count of hunting events
     "cltKillRewards::IsServerEventRewardMap",  // game systems: server events (the reward maps)
     "cltKillRewards::IsNoCaptureMap",         // missing field: the map records carry no no-capture flag
@@ -150,6 +158,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltServerStatistics announced-gift count field (missing)",
     // items: no record names the four fixed uniques of the random reward item
     "cltItemManager::GetRandomRewardUnique",
+    // missing field: the basic record's strong-attack flag byte, which the person page's damage range reads
+    "cltBasicInfo strong-attack flag field (missing)",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost", "cltPersonCache"};

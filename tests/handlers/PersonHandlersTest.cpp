@@ -139,10 +139,15 @@ TEST_F(PersonRecord, EachPartLandsAtItsPlace) {
         {GAMEMSG_RESPONSE_PERSON_NAMEVALUE, offsetof(cltPersonInfo, clNameValue), 64},
         {GAMEMSG_RESPONSE_PERSON_QUESTVALUE, offsetof(cltPersonInfo, clQuestInfo) + 12, 4},
     };
-    client->Install(MainManagerMember<cltQuestManager>(), new cltQuestManager(PROGRAMMODE_CLIENT, 0));
+    struct CountingQuests : cltQuestManager {
+        CountingQuests() : cltQuestManager(PROGRAMMODE_CLIENT, 0) {}
+        void Refresh() override { ++refreshes; }
+        SI32 refreshes = 0;
+    };
+    auto* quests = client->Install(MainManagerMember<cltQuestManager>(), new CountingQuests());
     std::set<std::string> refreshedBy;
     for (const Part& p : parts) {
-        ClearNotBuiltReached();
+        const SI32 before = quests->refreshes;
         std::vector<UI8> body(p.bytes);
         for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<UI8>(i * 3 + p.type);
         if (p.type == GAMEMSG_RESPONSE_PERSON_NAMEVALUE) std::memset(body.data() + 4, 0, 4);  // number 0
@@ -150,10 +155,10 @@ TEST_F(PersonRecord, EachPartLandsAtItsPlace) {
         m.Raw(body.data(), body.size());
         Dispatch(m);
         EXPECT_EQ(std::memcmp(reinterpret_cast<const UI8*>(&Person()) + p.record, body.data(), p.bytes), 0) << p.type;
-        if (NotBuiltReached().count("cltQuestManager::Refresh")) refreshedBy.insert(std::to_string(p.type));
+        if (quests->refreshes != before) refreshedBy.insert(std::to_string(p.type));
     }
     EXPECT_TRUE(HeadTexts().empty());  // the name-value record with number 0 shows nothing
-    // only the quest record refreshes the quest manager (not built yet: it reports itself)
+    // only the quest record refreshes the quest manager
     EXPECT_EQ(refreshedBy, std::set<std::string>{std::to_string(GAMEMSG_RESPONSE_PERSON_QUESTINFO)});
 }
 

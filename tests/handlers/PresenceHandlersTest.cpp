@@ -599,9 +599,9 @@ TEST_F(PresenceTest, ManaLifeAndClaimOfTheOwnSummonAndOtherCharacters) {
 }
 
 // The map name banner: the maps it is told.
-struct MapBanner : testsupport::RecordingPanel, cltIndunScoreFace {
-    MapBanner() : RecordingPanel(DLG_INDUNSCORE) {}
-    void SetMapIndex(SI32 mapIndex) override { maps.push_back(mapIndex); }
+struct MapBanner : testsupport::RecordingPanel, cltMapNoticeFace {
+    MapBanner() : RecordingPanel(DLG_MAPNOTICE) {}
+    void SetMapName(SI32 mapIndex) override { maps.push_back(mapIndex); }
     static inline std::vector<SI32> maps;
 };
 
@@ -612,7 +612,7 @@ TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
     Person().clIP.clCommon.siLife = 0;
     client->SetCountrySwitch(Switch_Show_MapName, true);
     MapBanner::maps.clear();
-    DialogClasses().Set(DLG_INDUNSCORE, {[]() -> CDialogBase* { return new MapBanner(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_MAPNOTICE, {[]() -> CDialogBase* { return new MapBanner(); }, nullptr, nullptr});
     sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true, 7, 8);
     Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
     map = nullptr;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "common/characters/CHeroSprCache.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/items/cltItemManager.h"
+#include "common/items/cltNPCItemList.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
@@ -30,6 +32,7 @@
 #include "common/records/KindConstants.h"
 #include "common/records/cltCharAnimationManager.h"
 #include "common/records/cltKindInfoSet.h"
+#include "dialogs/entry/CNSelectWorldListDlg.h"
 #include "dialogs/menus/exit/CNExitConfirmDlg.h"
 #include "dialogs/menus/exit/CNExitDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
@@ -154,6 +157,23 @@ TEST_F(SampleFolderTest, TheSampleItemsExplainThemselvesWithTheirTexts) {
             EXPECT_EQ(Reports(), std::vector<std::string>{}) << unique << (started ? " in use" : "");
         }
     }
+    // the waiting woman's goods as the shop makes them, with the values their rows give (the cloak's
+    // bonuses among them)
+    cltNPCItemList* shop = MainManager<cltNPCItemList>(client.get());
+    ASSERT_NE(shop, nullptr);
+    shop->MakeItems(100);
+    Reports();  // the goods of the other merchants, which the sample does not carry
+    const cltNPCItemEntry* goods = shop->FindEntry(testsupport::kSampleShopKind);
+    ASSERT_NE(goods, nullptr);
+    int made = 0;
+    for (const cltNPCPreparedItem& g : goods->clItem) {
+        if (g.clItem.siUnique <= 0) continue;
+        ++made;
+        std::vector<char> text(1024, 0);
+        EXPECT_EQ(items->GetExplain(&g.clItem, text, 0, false, false, 0, true), 1) << g.clItem.siUnique;
+        EXPECT_EQ(Reports(), std::vector<std::string>{}) << g.clItem.siUnique << " as the shop makes it";
+    }
+    EXPECT_EQ(made, 3);
 }
 
 // The texts are written as UTF-16 from the UTF-8 table, and each edition reads its column in its
@@ -412,7 +432,8 @@ TEST_F(SampleFolderTest, TheExitCountdownSaysWhatItWaitsFor) {
     box.Create();
     box.Open(3);
     EXPECT_STREQ(box.m_szTitle, "Leaving the game");
-    EXPECT_STREQ(box.GetBody()->GetText(), "The game closes in 20 seconds, once the server has saved your character.");
+    EXPECT_STREQ(box.GetBody()->GetText(),
+                 "The game closes in 20 seconds, and the server saves your character as you leave.");
     EXPECT_STREQ(box.GetOk()->GetText(), "Leave now");
     // the frame's nine pieces from its first frame on
     const std::pair<const char*, SI32> pictures[] = {
@@ -422,6 +443,48 @@ TEST_F(SampleFolderTest, TheExitCountdownSaysWhatItWaitsFor) {
         ASSERT_TRUE(picture.LoadFile(file, PIXELFORMAT_565)) << file;
         EXPECT_GE(picture.GetFrameNum(), pieces) << file;
     }
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+}
+
+// The world list on its filled panel shows the chosen world as the front server describes it: its
+// picture, its words and its figures in the words of each crowd band, and each row's state on its
+// own labelled picture.
+TEST_F(SampleFolderTest, TheWorldListShowsTheChosenWorldsPictureWordsAndFigures) {
+    ASSERT_TRUE(client->Create());
+    platform::TakeRecordedErrors();
+    sWorldInfo world{};
+    world.uiWorldNo = 1;
+    world.uiWorldKey = 1;
+    std::snprintf(world.szName, sizeof world.szName, "World1");
+    world.stStatus.uiPicture = 1;
+    std::snprintf(world.szTitle, sizeof world.szTitle, "Oakridge");
+    std::snprintf(world.szExplain, sizeof world.szExplain, "A village by a meadow.");
+    world.siInfoA = 3;
+    world.siInfoB = 1000;
+    client->clWorldList.SetRecord(1, world);
+    CNSelectWorldListDlg list;
+    list.Create();
+    list.Show();
+    EXPECT_STREQ(list.GetExplainBox()->GetText(), "A village by a meadow.");
+    EXPECT_STREQ(list.GetInfoBox()->GetText(), "Oakridge: quiet. 3 players on it now, 1000 at most.");
+    for (SI32 crowd : {5000001, 2000001, 1000001, 500001}) {
+        list.SetServerInfo("Oakridge", crowd, 3, 1000);
+        const std::string info = list.GetInfoBox()->GetText();
+        EXPECT_EQ(info.rfind("Oakridge: ", 0), 0u) << crowd << " reads " << info;
+        EXPECT_NE(info.find("3 players on it now, 1000 at most."), std::string::npos) << crowd << " reads " << info;
+    }
+    EXPECT_TRUE(list.m_bFrameFlag && list.m_siPieces == 9) << "the panel is a whole picture";
+    CSprFile picture;
+    ASSERT_TRUE(picture.LoadFile(list.GetPicture()->m_szImageFile, PIXELFORMAT_565));
+    EXPECT_EQ(picture.GetXSize(), list.GetPicture()->m_siWidth);
+    EXPECT_EQ(picture.GetYSize(), list.GetPicture()->m_siHeight);
+    EXPECT_GE(picture.GetFrameNum(), world.stStatus.uiPicture);
+    CIconButton* row = list.GetRowButton(0);
+    ASSERT_TRUE(row && row->IsShown());
+    EXPECT_STREQ(row->GetText(), "[ World1 ]");
+    CSprFile states;
+    ASSERT_TRUE(states.LoadFile(row->GetIconFile(), PIXELFORMAT_565));
+    EXPECT_EQ(states.GetFrameNum(), 4);  // open, busy, full, closed
     EXPECT_EQ(Reports(), std::vector<std::string>{});
 }
 

@@ -184,11 +184,10 @@ public:
                 Dot(x, y, x == m_width / 2 - w || x == m_width / 2 + w - 1 ? edge : c);
         }
     }
-    // Clear pixels next to a drawn one take the outline colour (within the rows and columns given,
-    // the whole picture by default).
-    void Outline(int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) {
-        if (x1 < 0) x1 = m_width;
-        if (y1 < 0) y1 = m_height;
+    // Clear pixels next to a drawn one take the outline colour.
+    void Outline(UI8 edge = kOutline) { OutlineWithin(0, 0, m_width, m_height, edge); }
+    // The same within the rows and columns given.
+    void OutlineWithin(int x0, int y0, int x1, int y1, UI8 edge = kOutline) {
         std::vector<UI8> out = m_pixels;
         for (int y = std::max(y0, 0); y < std::min(y1, m_height); ++y)
             for (int x = std::max(x0, 0); x < std::min(x1, m_width); ++x) {
@@ -197,7 +196,7 @@ public:
                                   (x + 1 < m_width && m_pixels[y * m_width + x + 1] != kClear) ||
                                   (y > 0 && m_pixels[(y - 1) * m_width + x] != kClear) ||
                                   (y + 1 < m_height && m_pixels[(y + 1) * m_width + x] != kClear);
-                if (near) out[y * m_width + x] = kOutline;
+                if (near) out[y * m_width + x] = edge;
             }
         m_pixels = out;
     }
@@ -445,7 +444,7 @@ constexpr const char* kNamedInterfacePictures[] = {
     "NInterface/Button/BUTTON_4X24_00_000.SPR",       "NInterface/Button/Button_106X20_00_000.SPR",
     "NInterface/Button/Button_16x18_00_000.SPR",      "NInterface/Button/Button_19x18_00_001.SPR",
     "NInterface/Button/Button_22x18_00_000.SPR",      "NInterface/Button/Button_34x33_00_000.SPR",
-    "ninterface/button/BUTTON_63X12_00_000.SPR",      "ninterface/image/IMAGE_82X21_00_000.SPR",
+    "ninterface/button/BUTTON_63X12_00_000.SPR",
     "NInterface/Common/Common_4X17_00_103.SPR",       "NInterface/Interface/INTERFACE_344X160_CHATEDIT.SPR",
     "NInterface/Interface/INTERFACE_344X26_00_000.SPR", "NInterface/Interface/INTERFACE_344X510_CHATEDIT.SPR",
     "NInterface/Interface/INTERFACE_344X90_CHATEDIT.SPR", "NInterface/Interface/INTERFACE_344x42_CHAT.SPR",
@@ -601,23 +600,26 @@ std::string StyledLine(const std::string& kind, const std::string& name, int x, 
 
 // The pupil's window, which the game server's person record opens for a player below level 20
 // without a teacher: its frame and controls where the window's class puts them, at the view's left
-// edge, clear of the player's character in the view's middle at every screen mode.
+// edge, clear of the player's character in the view's middle at every screen mode, and of the
+// recommender question that the same first log-in centres on the screen (from x 430 on the sample's
+// 1,024 x 768 screen; on the 800 x 600 one the centred question stands partly over it). Its list is
+// as wide as its five columns.
 void WriteChildLayout() {
-    std::string text = std::string("dialog>dialog,dialog_Child,84,150,360,400,") + kFrameSpr +
-                       ",360,400,1,9,0,0,,0,Teacher,0,1,1,\n";
-    text += StyledLine("editbox", "editbox_NONAME1", 10, 25, 340, 70, kBoxSpr, 9, ",1,1,");
+    std::string text = std::string("dialog>dialog,dialog_Child,80,150,344,400,") + kFrameSpr +
+                       ",344,400,1,9,0,0,,0,Teacher,0,1,1,\n";
+    text += StyledLine("editbox", "editbox_NONAME1", 4, 25, 336, 70, kBoxSpr, 9, ",1,1,");
     const struct {
         const char* name;
         int x, y;
         const char* caption;
-    } buttons[] = {{"button_NONAME1", 10, 370, "Help,"},     {"button_NONAME2", 204, 100, "Whisper,"},
+    } buttons[] = {{"button_NONAME1", 4, 370, "Help,"},      {"button_NONAME2", 204, 100, "Whisper,"},
                    {"button_NONAME4", 274, 100, "Page,"},    {"button_NONAME5", 204, 370, "Take,"},
                    {"button_NONAME6", 274, 370, "Whisper,"}};
     for (const auto& b : buttons) text += StyledLine("button", b.name, b.x, b.y, 66, 24, kButtonSpr, 3, b.caption);
     const std::pair<const char*, int> labels[] = {
         {"statictext_NONAME1", 100}, {"statictext_NONAME2", 120}, {"statictext_NONAME3", 145}, {"statictext_NONAME4", 345}};
-    for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 10, y, 190, 18, nullptr, 1, ",");
-    text += StyledLine("listbox", "listbox_NONAME1", 10, 165, 340, 175, kBoxSpr, 9, "0,0,18,1,");
+    for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 4, y, 190, 18, nullptr, 1, ",");
+    text += StyledLine("listbox", "listbox_NONAME1", 4, 165, 336, 175, kBoxSpr, 9, "0,0,18,1,");
     WriteGameFile("NInterface/Data/NTeacherDlg/DLG_Child.ddf", text);
 }
 
@@ -888,7 +890,6 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
 // lie below them.
 constexpr int kLoginHang = 48;
 constexpr const char* kLoginPanelSpr = "NInterface/Interface/SAMPLE_LOGIN_340X298.SPR";
-constexpr const char* kWorldListPanelSpr = "NInterface/Interface/SAMPLE_WORLDLIST_780X540.SPR";
 // the character select and the make panel share one
 constexpr const char* kSelectPanelSpr = "NInterface/Interface/SAMPLE_SELECTCHAR_780X600.SPR";
 
@@ -904,6 +905,13 @@ void PixelWord(Picture& p, int x, int y, const std::string& word, UI8 colour) {
         {'N', {"#...#", "##..#", "#.#.#", "#.#.#", "#..##", "#...#", "#...#"}},
         {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
         {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+        {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
+        {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+        {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+        {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+        {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+        {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
     };
     for (char c : word) {
         const auto glyph = kGlyphs.find(c);
@@ -965,13 +973,43 @@ void WriteLoginLayout() {
     WriteHangingPanel(kLoginPanelSpr, width, height, true, true, "LOGIN");
 }
 
-// The world list keeps its controls where they are (its first one stands 60 down), under a panel
-// without a title strip.
+// The world list on a plain sliced frame whose top rows hang above the view (the class puts it at
+// y -8 of a window), the rows at the left where the class puts them, the chosen world's picture,
+// words and figures beside them.
 void WriteWorldListLayout() {
-    int width = 0, height = 0;
-    WriteGameFile("NInterface/Data/DLG_NSelectWorldList.ddf",
-                  HangLayout(ReadFixture("client/DLG_NSelectWorldList.ddf"), kWorldListPanelSpr, 0, &width, &height));
-    WriteHangingPanel(kWorldListPanelSpr, width, height, false, false);
+    WriteGameFile("NInterface/Data/DLG_NSelectWorldList.ddf", ReadFixture("client/DLG_NSelectWorldList.ddf"));
+    // the world's picture (its picture number 1): the village's gate under a sky, on grass
+    Picture village(200, 120);
+    village.Box(0, 0, 200, 76, kBlue);
+    village.Ellipse(168, 22, 12, 12, kWhite);
+    village.Box(0, 76, 200, 120, kGrass);
+    village.Box(20, 100, 180, 108, kRoad);
+    village.Box(70, 44, 80, 100, kGateWood);
+    village.Box(120, 44, 130, 100, kGateWood);
+    village.Box(64, 36, 136, 46, kRoof);
+    village.Box(150, 62, 186, 96, kWall);
+    village.Box(146, 52, 190, 64, kRoof);
+    village.Box(10, 66, 40, 96, kWall);
+    village.Box(6, 56, 44, 68, kRoof);
+    village.Box(0, 0, 200, 1, kPanelEdge);
+    village.Box(0, 119, 200, 120, kPanelEdge);
+    village.Box(0, 0, 1, 120, kPanelEdge);
+    village.Box(199, 0, 200, 120, kPanelEdge);
+    village.AddFrame();
+    WriteGameFile("NInterface/Image/SAMPLE_WORLD_200X120.SPR", village.Bytes());
+    // a row's state: a lamp and its word, for a quiet, a busy and a full world and a closed one
+    const std::pair<UI8, const char*> states[] = {{kGreen, "OPEN"}, {kRoad, "BUSY"}, {kRed, "FULL"},
+                                                  {kButtonDisabled, "CLOSED"}};
+    Picture icon(82, 21);
+    for (const auto& [lamp, word] : states) {
+        icon.Box(0, 0, 82, 21, kBoxEdge);
+        icon.Box(1, 1, 81, 20, kBox);
+        icon.Ellipse(11, 10, 6, 6, kOutline);
+        icon.Ellipse(11, 10, 5, 5, lamp);
+        PixelWord(icon, 24, 7, word, kOutline);
+        icon.AddFrame();
+    }
+    WriteGameFile("ninterface/image/IMAGE_82X21_00_000.SPR", icon.Bytes());
 }
 
 // The windows of the sample's own layout table, their controls in rows under their titles.
@@ -1158,7 +1196,9 @@ void WriteMenuWindowLayouts() {
     flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf", "dialog_person", person}, "", 10, 84,
          400);
     flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf", "dialog_person", person}, "", 10, 84, 400);
-    StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 540, 200, "Equipment");
+    // the equipment at the view's left, the inventory (its class puts it at the right edge) beside it
+    // with the player's character between them in the view's middle, at every screen mode
+    StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 84, 150, "Equipment");
     StyleLayout(&menustest::WriteInventoryLayout, menustest::kInventoryLayout, 640, 300, "Inventory");
     // the inventory's side column is 36 wide: words that fit it (the extended view shows the bags)
     SetLayoutCaptions(menustest::kInventoryLayout, {{"button_NONAME4", "Ench."}, {"button_NONAME2", "Bag"}});
@@ -3138,7 +3178,7 @@ void DrawHeroLayer(Picture& p, HeroLayer layer, HeroPicture picture, int row, in
             box(cx - 9, 21, cx + 9, 25, kRoof);
             break;
     }
-    p.Outline(cx - 40, y - 40, cx + 40, kHeroHeight);
+    p.OutlineWithin(cx - 40, y - 40, cx + 40, kHeroHeight);
 }
 
 // One part's picture of an action: its frames for the five direction rows, row after row.
@@ -3163,7 +3203,7 @@ std::string HeroDeathSprite(UI8 colour) {
         p.Box(cx - 18, 213, cx - 2, 217, colour);
         p.Ellipse(cx - 31, 226, 8, 8, kSkin);
         p.Box(cx - 35, 224, cx - 27, 225, kOutline);
-        p.Outline(cx - 50, 200, cx + 50, kHeroHeight);
+        p.OutlineWithin(cx - 50, 200, cx + 50, kHeroHeight);
         p.AddFrame();
     }
     return p.Bytes();
@@ -3233,6 +3273,135 @@ void WriteSampleHeroImages() {
         if (!WriteZip("CCD/ImageData/" + code + ".sz", entries)) throw std::runtime_error("cannot write " + code + ".sz");
 }
 
+// A stroke of that thickness from one point to another.
+void Stroke(Picture& p, int x0, int y0, int x1, int y1, int thick, UI8 c) {
+    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    for (int i = 0; i <= steps; ++i) {
+        const int x = x0 + (steps ? (x1 - x0) * i / steps : 0), y = y0 + (steps ? (y1 - y0) * i / steps : 0);
+        p.Box(x - thick / 2, y - thick / 2, x - thick / 2 + thick, y - thick / 2 + thick, c);
+    }
+}
+
+// The picture of one entry of the item image list ("Item\FOLDER\name.bmp"), 40 x 40: a leaf, a
+// bottle and a jar for the medicines, a sword of wood and one of steel, padded and plated armour, a
+// cloak, a boot, and for the other folders a box of their own colour.
+void DrawItemPicture(Picture& p, const std::string& folder, int n) {
+    const bool second = n % 2 == 1;
+    if (folder == "HEAL" && n == 0) {
+        Stroke(p, 12, 34, 26, 8, 2, kTrunk);
+        for (int leaf = 0; leaf < 3; ++leaf) {
+            p.Ellipse(14 + leaf * 5, 26 - leaf * 8, 6, 3, kLeaves);
+            p.Ellipse(24 + leaf * 3, 28 - leaf * 8, 5, 3, kGreen);
+        }
+    } else if (folder == "HEAL" && n == 1) {
+        p.Ellipse(20, 26, 10, 10, kRed);
+        p.Box(16, 6, 24, 17, kWhite);
+        p.Box(15, 3, 25, 7, kTrunk);
+        p.Box(15, 22, 18, 27, kWhite);
+    } else if (folder == "HEAL") {
+        p.Box(9, 14, 31, 35, kWall);
+        p.Box(9, 21, 31, 27, kGreen);
+        p.Box(7, 8, 33, 14, kTrunk);
+    } else if (folder == "SWORD") {
+        Stroke(p, 11, 29, 31, 9, 5, second ? kStone : kGateWood);
+        Stroke(p, 7, 25, 15, 33, 3, kRoof);
+        Stroke(p, 6, 34, 10, 30, 4, kTrunk);
+    } else if (folder == "ARMOUR") {
+        const UI8 c = second ? kStone : kFur;
+        p.Box(10, 10, 30, 35, c);
+        p.Box(4, 8, 12, 22, c);
+        p.Box(28, 8, 36, 22, c);
+        p.Box(16, 6, 24, 11, kClear);
+        for (int y = 16; y < 34; y += 6) p.Box(11, y, 29, y + 1, kTrunk);
+    } else if (folder == "MANTLE") {
+        for (int y = 6; y < 36; ++y) p.Box(20 - (y - 6) / 2 - 3, y, 20 + (y - 6) / 2 + 3, y + 1, second ? kPurple : kBlue);
+        p.Box(15, 6, 25, 10, kRoof);
+    } else if (folder == "SHOES") {
+        p.Box(12, 6, 24, 30, kTrunk);
+        p.Box(12, 24, 34, 34, kTrunk);
+        p.Box(12, 30, 34, 34, kOutline);
+    } else {
+        constexpr UI8 kShades[] = {kRed, kBlue, kGreen, kPurple, kFur, kRoof, kWater, kGateWood};
+        size_t hash = 0;
+        for (char ch : folder) hash = hash * 31 + static_cast<unsigned char>(ch);
+        p.Box(8, 12, 32, 34, kShades[(hash + n) % std::size(kShades)]);
+        p.Box(8, 18, 32, 20, kWhite);
+        p.Box(19, 12, 21, 34, kWhite);
+    }
+    p.Outline();
+}
+
+// The pictures of the items in the list views and the item boxes: "GImg/ItemImg01.spr" (global
+// image 155), whose frame n is the item image list's entry n, so every sample item has its own; and
+// the digits that count a pile in its cell, dark on a light edge.
+void WriteItemPictures() {
+    Picture items(40, 40);
+    std::map<std::string, int> seen;
+    for (const std::string& name : ItemFixtureImageNames()) {
+        // "Item\FOLDER\name.bmp": the folder, in capitals
+        const size_t a = name.find('\\'), b = name.find('\\', a + 1);
+        std::string folder = a == std::string::npos || b == std::string::npos ? "" : name.substr(a + 1, b - a - 1);
+        for (char& ch : folder) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        DrawItemPicture(items, folder, seen[folder]++);
+        items.AddFrame();
+    }
+    WriteGameFile("GImg/ItemImg01.spr", items.Bytes());
+
+    constexpr UI8 kLit[10] = {0x77, 0x24, 0x5D, 0x6D, 0x2E, 0x6B, 0x7B, 0x25, 0x7F, 0x6F};
+    Picture digits(8, 12);
+    for (UI8 lit : kLit) {
+        // bars of one pixel inside a pixel of edge: top, upper left, upper right, middle, lower left,
+        // lower right, bottom
+        if (lit & 0x01) digits.Box(2, 1, 6, 2, kOutline);
+        if (lit & 0x02) digits.Box(1, 2, 2, 6, kOutline);
+        if (lit & 0x04) digits.Box(6, 2, 7, 6, kOutline);
+        if (lit & 0x08) digits.Box(2, 6, 6, 7, kOutline);
+        if (lit & 0x10) digits.Box(1, 6, 2, 10, kOutline);
+        if (lit & 0x20) digits.Box(6, 6, 7, 10, kOutline);
+        if (lit & 0x40) digits.Box(2, 10, 6, 11, kOutline);
+        digits.Outline(kWhite);
+        digits.AddFrame();
+    }
+    WriteGameFile("NInterface/Common/Common_8X12_00_000.Spr", digits.Bytes());
+}
+
+// The kinds' portraits, 48 x 48, frame kind - 1 of "Interface/Portrait/PortraitIcon.SPR": the head
+// and shoulders of each sample kind on a light ground (the shopkeeper with long hair), a raccoon's
+// head for the raccoon; the frames of other numbers are empty.
+void WritePortraits() {
+    Picture p(48, 48);
+    int last = 0;
+    for (const sSampleKind& k : kKinds) last = std::max(last, k.number);
+    for (int number = 1; number <= last; ++number) {
+        const sSampleKind* kind = nullptr;
+        for (const sSampleKind& k : kKinds)
+            if (k.number == number) kind = &k;
+        if (kind) {
+            p.Box(0, 0, 48, 48, kBoxEdge);
+            p.Box(1, 1, 47, 47, kGrassLight);
+            if (kind->number == 30) {
+                p.Ellipse(24, 30, 16, 13, kFur);
+                p.Ellipse(12, 14, 5, 6, kFur);
+                p.Ellipse(36, 14, 5, 6, kFur);
+                p.Ellipse(24, 34, 7, 5, kWhite);
+                p.Box(17, 25, 21, 29, kOutline);
+                p.Box(27, 25, 31, 29, kOutline);
+            } else {
+                const bool shopkeeper = kind->number == kSampleShopKind;
+                if (shopkeeper) p.Box(12, 12, 36, 40, kRoof);
+                p.Ellipse(24, 46, 18, 10, kind->colour);
+                p.Ellipse(24, 22, 10, 12, kSkin);
+                p.Ellipse(24, 12, 10, 5, shopkeeper ? kRoof : kTrunk);
+                p.Box(19, 21, 22, 24, kOutline);
+                p.Box(26, 21, 29, 24, kOutline);
+                p.Box(21, 29, 27, 30, kRed);
+            }
+        }
+        p.AddFrame();
+    }
+    WriteGameFile("Interface/Portrait/PortraitIcon.SPR", p.Bytes());
+}
+
 // The first weapon and armour of the sample persons, for a level-1 hero of no strength or skill: a
 // wooden sword and a padded armour. Rows of the item files after the fixture folder's.
 std::vector<std::pair<const char*, std::string>> SampleGearRows() {
@@ -3283,6 +3452,8 @@ void WriteSampleGameFolder() {
     WriteSampleLauncherFiles();
     WriteGameFile("pal/Tharnel.pal", PaletteBytes());
     WriteGroundItemPicture();
+    WriteItemPictures();
+    WritePortraits();
     // with the shoes' type name and the names of the sample persons' gear
     WriteItemFixtureFolder({}, "1030\tShoes\tShoes\tShoes\tShoes\tShoes\n" + SampleGearTexts() + SampleShopTexts());
     std::vector<std::pair<const char*, std::string>> rows = SampleShopRows();

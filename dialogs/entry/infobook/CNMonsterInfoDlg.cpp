@@ -5,6 +5,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
@@ -160,7 +161,8 @@ std::vector<std::string> CNMonsterInfoDlg::AutoCandidates() const {
 void CNMonsterInfoDlg::ShowMonster(const char* name) {
     const cltKindInfoSet* kinds = infobook::Kinds();
     const SI32 kind = kinds && name ? kinds->FindKindFromName(name) : 0;
-    // the kind table keeps no description texts yet: the description is empty
+    // the kind table keeps no description texts: the description stays empty
+    NotBuilt("cltKindInfoSet::GetInfoText");
     m_pInfo->SetText("");
 
     char file[256] = {};

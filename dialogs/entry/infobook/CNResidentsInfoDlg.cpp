@@ -21,6 +21,7 @@
 #include "common/records/KindQueries.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
+#include "common/records/cltSystemNPCManager.h"
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/entry/infobook/CNHuntmapInfoDlg.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
@@ -126,7 +127,8 @@ SI32 CNResidentsInfoDlg::FixedPlaceText(SI32 kind, bool full) const {
     static constexpr sRow kRows[] = {
         {"KIND_WAITINGMAN2", 2383, true},   {"KIND_SUMMONMERCHANT", 300, true},  {"KIND_BATTLEZONE", 5497, true},
         {"KIND_MERCHANTPOTTER", 518, true}, {"KIND_JAPANTRADER", 518, true},     {"KIND_PRISONER", 2386, true},
-        {"KIND_MERCHANTHORSE", 299, true},  {"KIND_ZORRORACCOON_NPC", 7559, false},
+        {"KIND_MERCHANTHORSE", 299, true},  {SYSTEMNPC_OUTLAW_KIND_NAME, 2385, true},
+        {"KIND_HONGILDONG", 5235, true},    {"KIND_ZORRORACCOON_NPC", 7559, false},
         {"KIND_KINDBLOOM_NPC1", 994, false}, {"KIND_KINDBLOOM_NPC2", 7157, false}, {"KIND_SOPHIA", 7157, false},
         {"KIND_KINDBLOOM_NPC3", 7158, false}, {"KIND_SPARKY", 7158, false},      {"KIND_MERIEL", 7710, false},
         {"KIND_BRAI", 7711, false},         {"KIND_BELITA", 7734, false},        {"KIND_HINEAS", 7734, false},

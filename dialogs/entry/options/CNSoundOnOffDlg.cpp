@@ -22,6 +22,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
+#include "graphics/PromptTicker.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
@@ -552,7 +553,11 @@ void CNSoundOnOffDlg::OnCombo(SI16 id, SI16 selection) {
         case ID_CAPTIONKIND:
             if (selection < 0) return;
             m_config.siCaptionKind = g_clClientSettings.siSubtitleMode = selection;
-            if (InGame(client)) SendByPlayer(client, GAMEMSG_REQUEST_SUBTITLE, &selection, sizeof selection);
+            if (InGame(client)) {
+                // the captions queued for the old kind go
+                g_PromptMgr.Clear();
+                SendByPlayer(client, GAMEMSG_REQUEST_SUBTITLE, &selection, sizeof selection);
+            }
             WriteConfig();
             return;
         case ID_LANGUAGE:

@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "common/records/DialogIndexEntry.h"
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexTrade.h"
 #include "client/frame/PresentedDump.h"
 #include "platform/Clock.h"
 #include "tests/client/world/WorldTrace.h"
@@ -52,10 +54,29 @@ constexpr int kRaccoonKind = 30;
 constexpr int kInventoryButtonX = 305, kInventoryButtonY = 12;
 // what a felled raccoon leaves, and how many of them Aldric carries to begin with
 constexpr char kDropName[] = "Salve";
+constexpr int kSampleSalve = testsupport::kSampleRaccoonDrop;
 constexpr int kAldricSalves = 5;
 // the gear he carries, and the parts it shows on a hero
 constexpr char kGearSwordName[] = "Wooden sword", kGearArmourName[] = "Padded armour";
 constexpr char kGearSwordCode[] = "SWD01", kGearArmourCode[] = "ARM01";
+
+// The sample shop's window (dialog 104): its lists of 40-pixel cells, four to a row and 4 apart, the
+// goods at (10, 132) and the player's items from slot 15 at (206, 132); the message line, the count
+// box and the buy and sell buttons.
+constexpr int kGoodsListX = 10, kOwnListX = 206, kShopListY = 132, kShopCellPitch = 44, kShopCell = 40;
+constexpr int kCountBoxX = 112, kCountBoxY = 373, kBuyX = 250, kSellX = 344, kShopButtonY = 374;
+constexpr int kShopGoods = 1281, kShopItems = 1280, kShopMessage = 1273, kShopCount = 1277;
+// The inventory's cells (dialog 197, from slot 15) at (40, 17) of it, 40 pixels four to a row, 4
+// apart; the equipment window's slot lists (dialog 198, controls 29 on) each a cell of its own, seven
+// to a row 42 apart from (10, 64), the second row at 108. A pile's count lies under its picture from
+// 29 pixels down.
+constexpr int kBagX = 40, kBagY = 17, kBagPitch = 44;
+constexpr int kEquipFirstList = 29, kEquipX = 10, kEquipY = 64, kEquipPitchX = 42, kEquipPitchY = 44;
+constexpr int kCountDown = 29, kCountHeight = 12;
+// the equipment's button on the menu bar, beside the inventory's
+constexpr int kEquipmentButtonX = 193;
+// the money panel (dialog 319) and its line of money
+constexpr int kMoneyPanel = 319;
 
 // A point well inside the view, where a click reaches the world.
 bool InView(int x, int y) { return x > 40 && x < kViewWidth - 40 && y > 60 && y < kViewHeight - 60; }
@@ -69,6 +90,21 @@ int CountOf(const std::vector<worldtrace::sCell>& cells, const std::string& name
     return n;
 }
 
+// The number a text shows, its thousands separators left out; -1 without digits.
+long long NumberIn(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+        else if (!digits.empty() && c != ',') break;
+    return digits.empty() ? -1 : std::atoll(digits.c_str());
+}
+
+// The cell of a list of the shop at its position, in the window's pixels.
+std::pair<int, int> ShopCell(const worldtrace::sDialog& shop, int listX, int position) {
+    return {shop.x + listX + position % 4 * kShopCellPitch + kShopCell / 2,
+            shop.y + kShopListY + position / 4 * kShopCellPitch + kShopCell / 2};
+}
+
 // The last tile the client's trace gave for its own character.
 sTile LastOwnTile(const std::vector<std::string>& lines) {
     const std::vector<sTile> tiles = worldtrace::OwnTiles(lines);
@@ -79,8 +115,13 @@ class ClientOwnServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::WriteSampleGameFolder();
-        ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path()));
         dir.Write("front.peer", testsupport::ReadFixture("client/SampleFront.peer"));
+        ASSERT_NO_FATAL_FAILURE(StartServers());
+    }
+    // The game server with the database manager's peer (on the database folder as the last run left
+    // it), then the front peer naming that server. Call with ASSERT_NO_FATAL_FAILURE.
+    void StartServers() {
+        ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path()));
         ASSERT_TRUE(front.Start(VARDUN_PEER_PATH, {"--script", dir.Path() + "/front.peer", "--front-port", "0", "--world-port",
                                                    std::to_string(own.gamePort), "--max-seconds", "200"}));
         const std::string ports = front.WaitFor("PORT ", 5000);
@@ -117,16 +158,19 @@ protected:
         return false;
     }
     // Starts the client, types the login, picks the world and the first slot: the player's
-    // character stands on the village map at the tile the database holds. Call with
-    // ASSERT_NO_FATAL_FAILURE.
+    // character stands on the village map at the tile the database holds. Again once the client
+    // has ended, it logs in again. Call with ASSERT_NO_FATAL_FAILURE.
     void EnterVillage() {
+        const size_t logins = front.Count("RECV front 23"), accounts = own.db.Count("LOGIN player 777"),
+                     entries = own.db.Count("ENTER 1 1 33 36");
+        window = 0;
         const char* shots = std::getenv("VARDUN_WORLD_SHOTS");
         ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
                                  {"VARDUN_TRACE=1", realclient::FrontPortVariable(frontPort), "ALSOFT_DRIVERS=null",
                                   "ASAN_OPTIONS=detect_leaks=0",
                                   std::string(kStepPicturesVariable) + "=" + (shots ? shots : "")},
                                  true));
-        display = XOpenDisplay(nullptr);
+        if (!display) display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         // windows come and go while the tree is walked: an error about a vanished one is no failure
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -134,20 +178,20 @@ protected:
         // the login dialog's boxes as ClientWorldTest types into them, then the world list's one row
         // (at (126, 138) of the dialog at (98, -8), 212 x 23)
         ASSERT_TRUE(Until([&] { return window != 0; })) << "no window";
-        ASSERT_TRUE(Until([&] { return front.Has("RECV front 23"); },
+        ASSERT_TRUE(Until([&] { return front.Count("RECV front 23") > logins; },
                           [&] {
                               if (!Every(2000)) return;
                               realclient::TypeLogin(display, window);
                           }))
             << front.Last();
-        ASSERT_TRUE(Until([&] { return own.db.Has("LOGIN player 777"); },
+        ASSERT_TRUE(Until([&] { return own.db.Count("LOGIN player 777") > accounts; },
                           [&] {
                               if (Every(500)) realclient::DoubleClick(display, window, 330, 101);
                           }))
             << front.Last() << " / " << own.db.Last();
 
         // the character select's button enters with the first slot; the server asks the database for it
-        ASSERT_TRUE(Until([&] { return own.db.Has("ENTER 1 1 33 36"); },
+        ASSERT_TRUE(Until([&] { return own.db.Count("ENTER 1 1 33 36") > entries; },
                           [&] {
                               if (Every(1500)) Click(display, window, 105, 306);
                           }))
@@ -362,6 +406,209 @@ TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeave
                                 dialogs.at(DLG_MENUBAR).y + kInventoryButtonY);
                       }))
         << "the inventory holds " << salves() << " salves";
+    Shot();
+}
+
+TEST_F(ClientOwnServerTest, TheShopkeeperSellsAPotionForItsPriceAndBuysBackTheCountTyped) {
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_CHILD, -12, 9));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_RECOMMENDPERSON, 160, 62));
+    const auto lines = [&] { return client.ErrorLines(); };
+    const auto cells = [&](int control) {
+        std::vector<worldtrace::sCell> out;
+        for (const worldtrace::sCell& c : worldtrace::LastCells(lines(), DLG_NPCTRADE1))
+            if (c.control == control) out.push_back(c);
+        return out;
+    };
+    const auto cellOf = [&](int control, const std::string& name) {
+        for (const worldtrace::sCell& c : cells(control))
+            if (c.name == name) return c;
+        return worldtrace::sCell{};
+    };
+    const auto texts = [&] { return worldtrace::LastTexts(lines(), DLG_NPCTRADE1); };
+    const auto money = [&] {
+        for (const auto& [id, text] : worldtrace::LastTexts(lines(), kMoneyPanel))
+            if (text.find("coins") != std::string::npos) return NumberIn(text);
+        return -1LL;
+    };
+    const auto shop = [&] { return worldtrace::LastDialogs(lines()).at(DLG_NPCTRADE1); };
+
+    // a click on the shopkeeper opens her shop with the goods the server sends
+    ASSERT_TRUE(Until([&] { return cellOf(kShopGoods, "Potion").slot >= 0; },
+                      [&] {
+                          if (!Every(2500) || worldtrace::LastDialogs(lines()).count(DLG_NPCTRADE1)) return;
+                          for (const auto& [id, c] : worldtrace::Chars(lines()))
+                              if (c.kind == testsupport::kSampleShopKind && !c.gone && InView(c))
+                                  Click(display, window, c.windowX, c.windowY - 20);
+                      }))
+        << "no shop with a potion";
+    EXPECT_EQ(texts()[-1], "Hilde's shop");
+    EXPECT_NE(texts()[kShopMessage].find("Welcome"), std::string::npos) << texts()[kShopMessage];
+    std::vector<std::string> goods;
+    for (const worldtrace::sCell& c : cells(kShopGoods)) goods.push_back(c.name);
+    EXPECT_EQ(goods, (std::vector<std::string>{"Cloak", "Short sword", "Potion"}));
+    const long long before = money();
+    ASSERT_GT(before, 0);
+
+    // the potion chosen: its price in the message line, one in the count box
+    const auto [potionX, potionY] = ShopCell(shop(), kGoodsListX, cellOf(kShopGoods, "Potion").slot);
+    Click(display, window, potionX, potionY);
+    ASSERT_TRUE(Until([&] { return texts()[kShopMessage].find("costs") != std::string::npos; }))
+        << texts()[kShopMessage];
+    const long long price = NumberIn(texts()[kShopMessage]);
+    EXPECT_GT(price, 0) << texts()[kShopMessage];
+    EXPECT_EQ(texts()[kShopCount], "1");
+    Shot();
+
+    // bought: the price leaves the purse and the potion comes into the bag, on the server too
+    Click(display, window, shop().x + kBuyX, shop().y + kShopButtonY);
+    ASSERT_TRUE(Until([&] { return cellOf(kShopItems, "Potion").count == 1 && money() == before - price; }))
+        << "money " << money() << " of " << before << ", price " << price;
+    EXPECT_NE(own.db.WaitFor("SAVE buy 1 " + std::to_string(testsupport::kSampleShopPotion) + " " +
+                                 std::to_string(before - price),
+                             5000),
+              "")
+        << own.db.Last();
+    Shot();
+
+    // the salves chosen: the pile's count in the box; a count typed there sells that many
+    const worldtrace::sCell salves = cellOf(kShopItems, kDropName);
+    ASSERT_EQ(salves.count, kAldricSalves);
+    const auto [salveX, salveY] = ShopCell(shop(), kOwnListX, salves.slot - 15);
+    Click(display, window, salveX, salveY);
+    ASSERT_TRUE(Until([&] { return texts()[kShopCount] == std::to_string(kAldricSalves); })) << texts()[kShopCount];
+    const long long each = NumberIn(texts()[kShopMessage]);
+    EXPECT_GT(each, 0) << texts()[kShopMessage];
+    realclient::ClickAndType(display, window, shop().x + kCountBoxX, shop().y + kCountBoxY, {"1"});
+    ASSERT_TRUE(Until([&] { return texts()[kShopCount] == "1"; })) << texts()[kShopCount];
+    Click(display, window, shop().x + kSellX, shop().y + kShopButtonY);
+    ASSERT_TRUE(Until([&] { return cellOf(kShopItems, kDropName).count == kAldricSalves - 1; }))
+        << "salves " << cellOf(kShopItems, kDropName).count;
+    EXPECT_TRUE(Until([&] { return money() == before - price + each; })) << money();
+    EXPECT_NE(own.db.WaitFor("SAVE sell 1 " + std::to_string(kSampleSalve) + " " + std::to_string(before - price + each),
+                             5000),
+              "")
+        << own.db.Last();
+    Shot();
+}
+
+// The bag and the equipment window as a player sees them: each item's own picture in its cell, with
+// the count of the pile under it; the wooden sword, put on with a double click, in its slot of the
+// equipment window.
+TEST_F(ClientOwnServerTest, TheBagAndTheEquipmentWindowDrawTheItemsPicturesAndThePilesCounts) {
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_CHILD, -12, 9));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_RECOMMENDPERSON, 160, 62));
+    const auto dialogs = [&] { return worldtrace::LastDialogs(client.ErrorLines()); };
+    const auto openFromBar = [&](int index, int buttonX) {
+        return Until([&] { return !worldtrace::LastCells(client.ErrorLines(), index).empty(); },
+                     [&] {
+                         const auto shown = dialogs();
+                         if (!Every(2000) || shown.count(index) || !shown.count(DLG_MENUBAR)) return;
+                         Click(display, window, shown.at(DLG_MENUBAR).x + buttonX,
+                               shown.at(DLG_MENUBAR).y + kInventoryButtonY);
+                     });
+    };
+    // the colours of a cell whose top left lies there, and of the strip its count is drawn in
+    const auto colours = [&](int x, int y) { return realclient::RegionColours(display, window, x, y, 40, 40); };
+    const auto countColours = [&](int x, int y) {
+        return realclient::RegionColours(display, window, x, y + kCountDown, 8, kCountHeight);
+    };
+
+    ASSERT_TRUE(openFromBar(DLG_NEWINVENTORY0, kInventoryButtonX)) << "no inventory";
+    Until([] { return false; }, nullptr, 1000);  // drawn and presented
+    const worldtrace::sDialog bag = dialogs().at(DLG_NEWINVENTORY0);
+    const auto bagCell = [&](int slot) {
+        const int n = slot - 15;
+        return std::pair<int, int>{bag.x + kBagX + n % 4 * kBagPitch, bag.y + kBagY + n / 4 * kBagPitch};
+    };
+    std::vector<std::string> seen;
+    worldtrace::sCell sword;
+    for (const worldtrace::sCell& c : worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0)) {
+        seen.push_back(c.name);
+        if (c.name == "Wooden sword") sword = c;
+        const auto [x, y] = bagCell(c.slot);
+        EXPECT_GE(colours(x, y), 4) << c.name << " in slot " << c.slot << " is not drawn";
+        EXPECT_GE(countColours(x, y), 2) << "no count under " << c.name;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Shoes one", kDropName, "Herb", "Wooden sword", "Padded armour"}));
+    // an empty cell beside them shows only its box
+    const auto [emptyX, emptyY] = bagCell(15 + static_cast<int>(seen.size()));
+    EXPECT_LE(colours(emptyX, emptyY), 3);
+    Shot();
+
+    // the sword put on: it leaves the bag for its slot in the equipment window
+    ASSERT_GE(sword.slot, 15);
+    ASSERT_TRUE(Until(
+        [&] {
+            for (const worldtrace::sCell& c : worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0))
+                if (c.name == "Wooden sword") return false;
+            return true;
+        },
+        [&] {
+            const auto [x, y] = bagCell(sword.slot);
+            if (Every(3000)) realclient::DoubleClick(display, window, x + 20, y + 20);
+        }))
+        << "the sword stays in the bag";
+    ASSERT_TRUE(openFromBar(DLG_CHARSTATUSEQUIP, kEquipmentButtonX)) << "no equipment window";
+    Until([] { return false; }, nullptr, 1000);
+    const worldtrace::sDialog equipment = dialogs().at(DLG_CHARSTATUSEQUIP);
+    bool worn = false;
+    for (const worldtrace::sCell& c : worldtrace::LastCells(client.ErrorLines(), DLG_CHARSTATUSEQUIP)) {
+        if (c.name != "Wooden sword") continue;
+        worn = true;
+        const int n = c.control - kEquipFirstList;
+        const int x = equipment.x + kEquipX + n % 7 * kEquipPitchX, y = equipment.y + kEquipY + n / 7 * kEquipPitchY;
+        EXPECT_GE(colours(x, y), 4) << "the sword in list " << c.control << " is not drawn";
+    }
+    EXPECT_TRUE(worn) << "the equipment window does not show the sword";
+    Shot();
+}
+
+// A salve drunk from the bag (a right click on its pile) is one fewer there, in the database after
+// the client ends, and in the bag at the next log-in, all three programs stopped in between as the
+// run command stops them when its client ends.
+TEST_F(ClientOwnServerTest, ASalveDrunkStaysDrunkAfterLoggingOutAndIn) {
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_CHILD, -12, 9));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_RECOMMENDPERSON, 160, 62));
+    const auto salves = [&] {
+        for (const worldtrace::sCell& c : worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0))
+            if (c.name == kDropName) return c;
+        return worldtrace::sCell{};
+    };
+    const auto openBag = [&] {
+        return Until([&] { return salves().count > 0; },
+                     [&] {
+                         const auto dialogs = worldtrace::LastDialogs(client.ErrorLines());
+                         if (!Every(2000) || dialogs.count(DLG_NEWINVENTORY0) || !dialogs.count(DLG_MENUBAR)) return;
+                         Click(display, window, dialogs.at(DLG_MENUBAR).x + kInventoryButtonX,
+                               dialogs.at(DLG_MENUBAR).y + kInventoryButtonY);
+                     });
+    };
+    ASSERT_TRUE(openBag()) << "no salves in the bag";
+    ASSERT_EQ(salves().count, kAldricSalves);
+    const auto bag = worldtrace::LastDialogs(client.ErrorLines()).at(DLG_NEWINVENTORY0);
+    const int n = salves().slot - 15;
+    const int x = bag.x + kBagX + n % 4 * kBagPitch + 20, y = bag.y + kBagY + n / 4 * kBagPitch + 20;
+    realclient::RightClick(display, window, x, y);
+    ASSERT_TRUE(Until([&] { return salves().count == kAldricSalves - 1; })) << "the bag holds " << salves().count;
+    Shot();
+
+    // the client's end, then at once the front peer's, the server's and the database peer's: the
+    // person is logged out and the use has reached the database
+    EXPECT_EQ(client.Terminate(10000), 0);
+    front.Process().Terminate(5000);
+    own.Stop();
+    const std::string kept = "SAVE use 1 " + std::to_string(kSampleSalve) + " " + std::to_string(kAldricSalves - 1);
+    EXPECT_TRUE(own.db.Has(kept)) << own.db.Last();
+    EXPECT_TRUE(own.db.Has("LOGOUT 1")) << own.db.Last();
+
+    // all started again, the bag holds one fewer
+    ASSERT_NO_FATAL_FAILURE(StartServers());
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
+    ASSERT_TRUE(openBag()) << "no salves in the bag";
+    EXPECT_EQ(salves().count, kAldricSalves - 1);
     Shot();
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // What the real program's developer trace (VARDUN_TRACE) tells of the world: its own character's
 // tiles, the other characters as they are drawn, the heroes' worn parts, the items lying on the map,
-// the shown dialogs with their item cells and the chat window's lines.
+// the shown dialogs with their item cells and words, and the chat window's lines.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -88,10 +88,10 @@ inline std::map<int, sGroundItem> GroundItems(const std::vector<std::string>& li
     return out;
 }
 
-// An item cell of a shown dialog's item view on the last screen: the slot it stands for, the count,
-// the window point of its middle (-1 -1 while scrolled away) and the item's name.
+// An item cell of a shown dialog's item view on the last screen: its control, the slot it stands for,
+// the count, the window point of its middle (-1 -1 while scrolled away) and the item's name.
 struct sCell {
-    int slot = -1, count = 0, windowX = -1, windowY = -1;
+    int control = 0, slot = -1, count = 0, windowX = -1, windowY = -1;
     std::string name;
 };
 
@@ -99,13 +99,13 @@ struct sCell {
 inline std::vector<sCell> LastCells(const std::vector<std::string>& lines, int dialog) {
     std::vector<sCell> screen, current;
     for (const std::string& line : lines) {
-        int index = -1, id = 0, consumed = 0;
+        int index = -1, consumed = 0;
         sCell c;
         if (line == "[trace] dialogs end") {
             screen.swap(current);
             current.clear();
-        } else if (std::sscanf(line.c_str(), "[trace] cell %d %d slot %d count %d at %d %d name %n", &index, &id, &c.slot,
-                               &c.count, &c.windowX, &c.windowY, &consumed) == 6 &&
+        } else if (std::sscanf(line.c_str(), "[trace] cell %d %d slot %d count %d at %d %d name %n", &index, &c.control,
+                               &c.slot, &c.count, &c.windowX, &c.windowY, &consumed) == 6 &&
                    index == dialog) {
             c.name = line.substr(static_cast<size_t>(consumed));
             current.push_back(c);
@@ -134,6 +134,25 @@ inline std::map<int, sLooks> Looks(const std::vector<std::string>& lines) {
         }
     }
     return out;
+}
+
+// The words of the dialog of that index on the last screen: its title under -1, then what its static
+// texts and edit boxes show, by control id.
+inline std::map<int, std::string> LastTexts(const std::vector<std::string>& lines, int dialog) {
+    std::map<int, std::string> screen, current;
+    for (const std::string& line : lines) {
+        int index = -1, id = -1, consumed = 0;
+        if (line == "[trace] dialogs end") {
+            screen.swap(current);
+            current.clear();
+        } else if (std::sscanf(line.c_str(), "[trace] title %d %n", &index, &consumed) == 1 && consumed && index == dialog) {
+            current[-1] = line.substr(static_cast<size_t>(consumed));
+        } else if (std::sscanf(line.c_str(), "[trace] text %d %d %n", &index, &id, &consumed) == 2 && consumed &&
+                   index == dialog) {
+            current[id] = line.substr(static_cast<size_t>(consumed));
+        }
+    }
+    return screen;
 }
 
 // Whether the trace shows a chat line of the chat window with that text.

@@ -177,6 +177,6 @@ TEST_F(ItemEquipFilesTest, EdgeRowsOfTheWornFiles) {
     EXPECT_EQ(d->clItem.uiTypeValue, 70u & 0x3Fu);  // 6 bits
     EXPECT_EQ(d->sCondition.bForEvenKind, 0);
     EXPECT_EQ(d->clItem.GetDurabilityBits(), 952u);
-    EXPECT_EQ(Reports(), std::vector<std::string>({"NoItemTextMsg|2650"}));
+    EXPECT_EQ(Reports(), std::vector<std::string>({"NoItemTextMsg|2650: TextMgr\\ItemTextMgr.txt"}));
     EXPECT_STREQ(d->szName, "NULL");
 }

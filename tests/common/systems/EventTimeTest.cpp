@@ -59,6 +59,13 @@ public:
         ox = x + 1, oy = y + 1;
         return true;
     }
+    // a made monster stands at its creation spot
+    bool DescribeMonster(SI32 id, std::string& name, SI32& x, SI32& y) override {
+        if (id < 1 || id > static_cast<SI32>(made.size())) return false;
+        name = "Mon" + std::to_string(id);
+        x = made[id - 1][4], y = made[id - 1][5];
+        return true;
+    }
     SI32 gateAsked = 0;
     std::vector<UI16> SentTypes() const {
         std::vector<UI16> out;
@@ -423,6 +430,38 @@ TEST_F(EventTimeTest, MonsterShotsPlaceByVillageAndTheAppearedListStopsAt11000) 
     EXPECT_EQ(q.siNoticeKind, EVENT_QUESTNOTICE_MONSTER);
     EXPECT_EQ(q.siMapIndex, 94);
     EXPECT_EQ(q.siX, m.made[0][4]);
+
+    // random villages: one monster beside each of `count` villages, each told by its own notice
+    Texts("5482\tGM\n903\t#monstername# at #posx#,#posy#\n");
+    for (SI32 textNumber : {903, 0}) {
+        m.made.clear(), m.sent.clear(), m.nextId = 1;
+        crowd->siExecKind = EXEC_SHOT_MONSTER_APPEAR_RANDOM_VILLAGE, crowd->siCount = 3;
+        crowd->siTextNumber = static_cast<SI16>(textNumber);
+        m.RunShotEvent(*crowd);
+        ASSERT_EQ(m.made.size(), 3u);
+        for (const std::vector<SI32>& made : m.made) {
+            EXPECT_EQ(made[1], 0);  // village 0 on map 0, beside the village's own spot
+            EXPECT_EQ(made[6], 0);
+            EXPECT_EQ(made[4], made[5]);
+            EXPECT_GE(made[4], 4);
+        }
+        if (textNumber == 0) {
+            EXPECT_TRUE(m.sent.empty());
+            continue;
+        }
+        ASSERT_EQ(m.SentTypes(), (std::vector<UI16>{112, 112, 112}));
+        for (size_t i = 0; i < 3; ++i) {
+            const std::string want = "Mon" + std::to_string(i + 1) + " at " + std::to_string(m.made[i][4]) + "," +
+                                     std::to_string(m.made[i][5]);
+            EXPECT_EQ(m.sent[i].substr(5 + 9), "GM" + want + '\0');
+        }
+    }
+    // a creation request that makes nothing leaves nothing to tell
+    m.made.clear(), m.sent.clear(), m.nextId = 0;
+    crowd->siTextNumber = 903;
+    m.RunShotEvent(*crowd);
+    EXPECT_EQ(m.made.size(), 3u * 4u);  // each tried four times
+    EXPECT_TRUE(m.sent.empty());
 }
 
 TEST_F(EventTimeTest, TheBodiesHoldTheirBytes) {

@@ -227,8 +227,11 @@ TEST_F(GuardiansTest, AVillageWithMoreThanNineOpenShopsIsCrowded) {
         p->uiPersonalShop[0] = 1;
     }
     cm->GetCharServer(10)->uiPersonalShop[0] = 0;  // nine open
+    AddOwnSlot(3500);  // a monster on the village map is no user
+    Place(3500, 8600, KIND_DOG, 30, 30, nullptr, 0, 0, 5);
     Minute();
     EXPECT_FALSE(villages->GetVillage(5)->bCrowded);
+    EXPECT_EQ(villages->GetUserCount(5), 10);
     cm->GetCharServer(10)->uiPersonalShop[0] = 1;
     main->CurrentClock = clock + 2999;
     villages->Action();

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "common/protocol/Msg5700Quest.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/services/QuestDialogView.h"
 #include "common/systems/cltQuestManager.h"
 #include "platform/Paths.h"
@@ -257,12 +258,46 @@ TEST_F(QuestDialogTextsTest, TheRefreshFillsTheNewDialogOnceUntilSomethingChange
     EXPECT_TRUE(dialog.Has("panel(hidden)"));
     main->uiServiceArea = 0;
 
+    // the quest record from the server: the manager takes the row's new stage and refills the dialog
+    quests->bLoaded = 0;
+    person->clQuestInfo.clQuest[kType].siValue[0] = 20;
+    dialog.calls.clear();
+    quests->Refresh();
+    EXPECT_EQ(quests->siCurStage, 20);
+    EXPECT_TRUE(dialog.Has("wide(Go on[3][7])"));  // the middle stage has no image
+    EXPECT_EQ(quests->bLoaded, 1);
+    dialog.calls.clear();
+    quests->Refresh();  // the same record again: nothing to refill
+    EXPECT_TRUE(dialog.calls.empty());
+
     // the clear stage plays the success sound
     person->clQuestInfo.clQuest[kType].siValue[0] = 40;
     quests->SelectCurrentQuest();
     quests->RefreshQuestDialog(false);
     EXPECT_EQ(main->sounds, (std::vector<SI32>{55}));
     EXPECT_TRUE(dialog.Has("text(Well done[3][7])"));  // beside its image
+}
+
+// The old dialog is filled only while it is shown: the NPC's portrait first, then the quest.
+TEST_F(QuestDialogTextsTest, TheShownOldDialogTakesThePortraitTheQuestAndItsButtons) {
+    core.questDialogs[DLG_QUEST] = &dialog;
+    person->clQuestInfo.clQuest[kType].siCurQuestUnique = 7;
+    person->clQuestInfo.clQuest[kType].siValue[0] = 20;
+    person->clIP.clCommon.siLevel = 1;  // the level condition (5) is not met
+    quests->siNPCKind = KIND_DOG;
+    quests->SelectCurrentQuest();
+    quests->RefreshQuestDialog(true);
+    EXPECT_TRUE(dialog.calls.empty());
+
+    core.shownDialogs.insert(DLG_QUEST);
+    quests->ProceedQuestDialog();
+    const std::string npc = MainManager<cltKindInfoSet>(main.get())->GetName(KIND_DOG);
+    EXPECT_EQ(dialog.calls.front(), "image1(Interface/Portrait/PortraitIcon.SPR 5)");  // kind 6: frame 5
+    EXPECT_TRUE(dialog.Has("title(" + npc + " - )"));
+    EXPECT_TRUE(dialog.Has("text(Go on)"));
+    EXPECT_TRUE(dialog.Has("image0( -1)"));  // the middle stage has no picture
+    EXPECT_EQ(dialog.calls.back(), "buttons(010)");
+    EXPECT_TRUE(ClearRequests().empty());
 }
 
 TEST_F(QuestDialogTextsTest, AClearedTypeShowsTheNoMoreQuestText) {

@@ -8,6 +8,8 @@
 #include "NLib/NClientSettings.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapManager.h"
+#include "common/map/cltStrKindSet.h"
+#include "common/map/cltVillageManager.h"
 #include "common/systems/cltQuestManager.h"
 #include "tests/common/characters/CharTestSupport.h"
 
@@ -154,6 +156,29 @@ TEST_F(QuestGuideTest, TheArrowPointsAtTheQuestsPlaceOnItsMap) {
     ASSERT_TRUE(quests->GetQuestGuideTarget(x, y));
     EXPECT_EQ(x, 20);
     EXPECT_EQ(y, 25);
+
+    // the bank, market and post-office quests: in front of that structure's site on a village map
+    struct Case {
+        SI16 condition;
+        SI16 unique, site;  // the structure built on the site
+        SI32 x, y;          // 0, 0: no arrow
+    } cases[] = {{13, 10, 1, 39, 55}, {23, 40, 3, 27, 43}, {48, 70, 9, 12, 55}, {13, 70, 1, 0, 0}};
+    for (const Case& c : cases) {
+        Start(5, 20, c.condition, 0);
+        main->Install(MainManagerMember<cltStrKindSet>(), new cltStrKindSet())->Build();
+        auto* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
+        villages->AddVillage(3, "Vil", 20, 15, 0, 0, false, false);
+        villages->GetVillage(3)->clStrSlots.siStr[c.site] = c.unique;
+        x = y = 0;
+        EXPECT_FALSE(quests->GetQuestGuideTarget(x, y)) << c.condition;  // not a village map yet
+        const_cast<sMapInfo*>(MainManager<cltMapManager>(main.get())->GetMapInfo(5))->siMapTypeUnique = 3;
+        EXPECT_EQ(quests->GetQuestGuideTarget(x, y), c.x != 0) << c.condition;
+        EXPECT_EQ(x, c.x) << c.condition;
+        EXPECT_EQ(y, c.y) << c.condition;
+    }
+    // on the world map no record keeps the structures' places: no arrow
+    Start(0, 20, 13, 0);
+    EXPECT_FALSE(quests->GetQuestGuideTarget(x, y));
 }
 
 }  // namespace

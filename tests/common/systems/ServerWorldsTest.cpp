@@ -13,6 +13,7 @@
 #include "common/systems/cltFeastManager.h"
 #include "common/systems/cltHouseManager.h"
 #include "common/systems/cltMinisterMgr.h"
+#include "common/systems/cltVillageEvents.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeServerCore.h"
 
@@ -36,6 +37,7 @@ protected:
         cltBlackWarWorld::Set(nullptr);
         cltFeastWorld::Set(nullptr);
         cltEventMonsterWorld::Set(nullptr);
+        cltVillageEventWorld::Set(nullptr);
     }
     cltCharServer* c = nullptr;
 };
@@ -111,6 +113,29 @@ TEST_F(ServerWorldsTest, AStabledHorseIsCheckedByItsTenantsHorseStep) {
     EXPECT_EQ(other.siLastCareDay, 0);
     cltHorse none;
     EXPECT_EQ(houses.CheckHorse(kId, &none), 0) << "an empty stall";
+}
+
+// The village events mark their monsters: the fight rules, the kill counts and the end's removal
+// read the mark, and a MofuMofu boss can be fought once its flag is set.
+TEST_F(ServerWorldsTest, AVillageEventsMonsterCarriesItsMarkAndTheBossItsAttackFlag) {
+    cltVillageEventWorld& w = cltVillageEventWorld::Current();
+    const SI32 id = w.MakeMonster(chartest::KIND_DOG, {9, 2, 60, 0}, 1, 0, 12, 12, 5);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(w.IdentityKind(id), 9);
+    const sCharIdentity& mark = cm->GetChar(id)->GetIdentity();
+    EXPECT_EQ(mark.GetEventVillage(), 2);
+    EXPECT_EQ(mark.GetEventSlot(), 60);
+    EXPECT_EQ(mark.siOwnerPersonID, 0);
+    w.SetAttackFlag(id, 1);
+    EXPECT_EQ(cm->GetChar(id)->GetIdentity().siOwnerPersonID, 1);
+    EXPECT_EQ(cm->GetChar(id)->GetIdentity().GetEventSlot(), 60);
+    w.SetAttackFlag(id + 100, 1);  // nobody there: nothing
+
+    // the monster attack's end kills a monster still alive
+    ASSERT_GT(cm->GetChar(id)->GetLife(), 0);
+    const SI16 body[10] = {};
+    w.Kill(id, cltMsg(252, sizeof body, body));
+    EXPECT_EQ(cm->GetChar(id)->GetLife(), 0);
 }
 
 }  // namespace

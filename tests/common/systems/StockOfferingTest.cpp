@@ -13,6 +13,7 @@
 #include "common/systems/cltStockOfferingManager.h"
 #include "common/systems/cltVillageSystem.h"
 #include "platform/ErrorSink.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -167,16 +168,25 @@ TEST_F(StockOfferingTest, TheScheduleRequestsAnOfferingForTheFirstVillageWithout
         {6000, 31, 18, 0, {"late One"}},
         {2400, 31, 20, 1, {}},
     };
+    // each goes to every character as a server notice
+    testsupport::FakeServerCore core;
+    auto sent = [&core] {
+        std::vector<std::string> out;
+        for (const auto& n : core.chatNotices) {
+            EXPECT_EQ(n.mapType, -1);
+            out.push_back(n.text);
+        }
+        core.chatNotices.clear();
+        return out;
+    };
     for (const Case& c : cases) {
-        offerings.clSentNotices.clear();
         offerings.ScheduleStep(c.step, 0, c.high, c.low, c.minute);
-        EXPECT_EQ(offerings.clSentNotices, c.notices) << c.step << " " << c.high << "/" << c.low;
+        EXPECT_EQ(sent(), c.notices) << c.step << " " << c.high << "/" << c.low;
     }
     // a village without a name says nothing
     offerings.siCurrentVillage = 7;
-    offerings.clSentNotices.clear();
     offerings.ScheduleStep(6000, 0, 31, 18, 0);
-    EXPECT_TRUE(offerings.clSentNotices.empty());
+    EXPECT_TRUE(sent().empty());
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <cstring>
 #include <vector>
 
+#include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/systems/cltStrManager.h"
 #include "common/systems/cltVillageSystem.h"
 #include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -268,13 +270,21 @@ TEST_F(VillagesTest, InTheServerEachVillageMakesItsSixteenUnitsAndAsksForItsReco
     const std::vector<UI8> expected = {12, 0, 0, 0x4C, 0x04, 0, 0, 0, 7, 0, 0, 0};
     EXPECT_EQ(sent[0], expected);
 
+    // the pending village notice goes to every character, once
+    testsupport::FakeServerCore core;
+    const std::string texts = testsupport::TableBytes("1436\t%s calls its people\n");
+    g_clTextMgr.Init();
+    ASSERT_TRUE(g_clTextMgr.LoadFromMemory(texts.data(), texts.size(), 1));
     v.GetVillage(7)->siNoticePending = 1;
     main.CurrentClock = 60000;
     v.Action();
     main.CurrentClock = 61000;
     v.Action();
-    EXPECT_EQ(v.clSentNotices.size(), 1u);
+    ASSERT_EQ(core.chatNotices.size(), 1u);
+    EXPECT_EQ(core.chatNotices[0].mapType, -1);
+    EXPECT_EQ(core.chatNotices[0].text, "Seven calls its people");
     EXPECT_EQ(v.GetVillage(7)->siNoticePending, 0);
+    g_clTextMgr.Init();
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ constexpr SI32 KIND_WAITINGMAN2 = 20;  // a fixed place text
 constexpr SI32 KIND_TRADER = 21;       // asked of the server
 constexpr SI32 KIND_INVESTMENT = 22;
 constexpr SI32 KIND_HIDDEN = 23;       // not in the NPC list
+constexpr SI32 KIND_OUTLAW = 24;       // the person-named NPCs with a fixed place text
+constexpr SI32 KIND_HONGILDONG = 25;
 
 class ResidentsInfoPageTest : public testsupport::ActionFixture {
 protected:
@@ -46,6 +48,8 @@ protected:
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
         text(2383, "by the gate");
+        text(2385, "in the hills");
+        text(5235, "in the east");
         text(898, "invest here");
         text(1287, "nowhere");
         text(1891, "Warp");
@@ -54,14 +58,16 @@ protected:
         client->LoadTexts();
         testsupport::WriteTable("data/kindinfo_Unique.txt",
                                 "<data>\nnumber\tname\n20\tKIND_WAITINGMAN2\n21\tKIND_TRADER\n22\tKIND_INVESTMENT\n"
-                                "23\tKIND_HIDDEN\n");
+                                "23\tKIND_HIDDEN\n24\tKIND_OUTLAW\n25\tKIND_HONGILDONG\n");
         testsupport::WriteTable("Data/KindInfo_Create.txt",
                                 "<data>\nkind\tcode\nKIND_WAITINGMAN2\tGuide\t0\t0\t1\nKIND_TRADER\tTrader\t0\t0\t1\n"
-                                "KIND_INVESTMENT\tBanker\t0\t0\t1\nKIND_HIDDEN\tGhost\t0\t0\t1\n");
+                                "KIND_INVESTMENT\tBanker\t0\t0\t1\nKIND_HIDDEN\tGhost\t0\t0\t1\n"
+                                "KIND_OUTLAW\tOutlaw\t0\t0\t1\nKIND_HONGILDONG\tHong\t0\t0\t1\n");
         kinds = CreateKindInfoSet(client.get());
         ASSERT_NE(kinds, nullptr);
         for (auto [kind, name] : {std::pair<SI32, const char*>{KIND_WAITINGMAN2, "Guide"}, {KIND_TRADER, "Trader"},
-                                  {KIND_INVESTMENT, "Banker"}, {KIND_HIDDEN, "Ghost"}}) {
+                                  {KIND_INVESTMENT, "Banker"}, {KIND_HIDDEN, "Ghost"}, {KIND_OUTLAW, "Outlaw"},
+                                  {KIND_HONGILDONG, "Hong"}}) {
             ASSERT_NE(kinds->GetKindInfo(kind), nullptr) << kind;
             kinds->GetKindInfo(kind)->uiAtb |= ATB_SYSTEMNPC;
             std::snprintf(kinds->GetKindInfo(kind)->szName, sizeof kinds->GetKindInfo(kind)->szName, "%s", name);
@@ -116,13 +122,20 @@ TEST_F(ResidentsInfoPageTest, FixedTextNPCsAreNeverAskedForAndOthersAre) {
     ASSERT_NE(page, nullptr);
     std::vector<std::string> listed;
     for (SI16 i = 0; i < page->GetNPCList()->GetCount(); ++i) listed.emplace_back(page->GetNPCList()->GetItemText(i));
-    EXPECT_EQ(listed.size(), 3u);  // the one marked for no list is left out
+    EXPECT_EQ(listed.size(), 5u);  // the one marked for no list is left out
     client->sent.clear();
-    for (int round = 0; round < 2; ++round) {
-        Choose(page, KIND_WAITINGMAN2);
-        EXPECT_EQ(Rows(page->GetPlaceList()), (std::vector<std::string>{"by the gate"}));
-    }
+    const std::pair<SI32, const char*> fixed[] = {
+        {KIND_WAITINGMAN2, "by the gate"}, {KIND_OUTLAW, "in the hills"}, {KIND_HONGILDONG, "in the east"}};
+    for (const auto& [kind, place] : fixed)
+        for (int round = 0; round < 2; ++round) {
+            Choose(page, kind);
+            EXPECT_EQ(Rows(page->GetPlaceList()), (std::vector<std::string>{place})) << kind;
+        }
+    // the hunting-map page's link takes the shorter table, which holds them too
+    page->ShowNPCKind(KIND_HONGILDONG, "Hong");
+    EXPECT_EQ(Rows(page->GetPlaceList()), (std::vector<std::string>{"in the east"}));
     EXPECT_TRUE(Asked().empty());
+    Choose(page, KIND_WAITINGMAN2);
     Choose(page, KIND_TRADER);
     EXPECT_EQ(Asked(), (std::vector<SI32>{KIND_TRADER}));
     EXPECT_EQ(Rows(page->GetPlaceList()), (std::vector<std::string>{"by the gate"}));  // kept until the answer

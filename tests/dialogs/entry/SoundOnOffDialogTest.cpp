@@ -15,6 +15,7 @@
 #include "dialogs/entry/options/CNSoundOnOffDlg.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
+#include "graphics/PromptTicker.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
@@ -184,6 +185,9 @@ TEST_F(SoundOnOffDialogTest, TheServerHearsOfRefusalsAndCaptionsOnlyInGame) {
     ASSERT_NE(d, nullptr);
     sender->sent.clear();
     Check(d, CNSoundOnOffDlg::ID_TRADE_REJECT, true);
+    ASSERT_TRUE(g_PromptMgr.AddPrompt("queued caption", nullptr, 1, 0));
+    d->GetComboBox(CNSoundOnOffDlg::ID_CAPTIONKIND)->SetCurSel(0, true);
+    EXPECT_EQ(g_PromptMgr.GetCount(), 1);  // out of game the queue stays
     d->SendOptionsToServer();
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(g_clClientSettings.bRefuseTrade);
@@ -192,6 +196,7 @@ TEST_F(SoundOnOffDialogTest, TheServerHearsOfRefusalsAndCaptionsOnlyInGame) {
     Check(d, CNSoundOnOffDlg::ID_PARTY_REJECT, true);
     Check(d, CNSoundOnOffDlg::ID_PARTY_REJECT, true);  // no change: nothing sent
     d->GetComboBox(CNSoundOnOffDlg::ID_CAPTIONKIND)->SetCurSel(1, true);
+    EXPECT_EQ(g_PromptMgr.GetCount(), 0);  // in game a new caption kind drops the queued captions
     d->SendOptionsToServer();
     using P = std::pair<UI16, UI16>;
     EXPECT_EQ(Sent(), (std::vector<P>{{152, 6}, {160, 7}, {148, 6}, {150, 6}, {152, 6}, {154, 6}}));
