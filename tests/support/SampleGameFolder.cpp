@@ -306,7 +306,12 @@ constexpr sSampleKind kKinds[] = {
 // The game server's waiting character, the kind of a connection before its person comes.
 constexpr sSampleKind kWaitingKind = {9, "KIND_WAITING", "WAITING", "ATB_MOVE", 40005, kRed, 10};
 
-std::string KindSpriteFile(const sSampleKind& k) { return std::string("Char/") + k.code + ".Spr"; }
+// The heroes are drawn from the hero image, not from their kind's picture: the four hero kinds share
+// one, which keeps the folder small.
+bool IsHeroKind(const sSampleKind& k) { return std::string(k.atb).find("ATB_HERO") != std::string::npos; }
+std::string KindSpriteFile(const sSampleKind& k) {
+    return IsHeroKind(k) ? std::string("Char/HERO.Spr") : std::string("Char/") + k.code + ".Spr";
+}
 
 void WriteKinds(bool withWaitingKind) {
     std::string unique = "kind numbers\n<data>\nnumber\tname\n";
@@ -342,7 +347,8 @@ void WriteKinds(bool withWaitingKind) {
         // the fall: the standing frame held for a moment, so that a killed character has its dying
         files += std::string(k.name) + "\tANITYPE_DYING\t1\t" + file + "\t" + std::to_string(kStandFrame) +
                  "\t1\t1\t4\t0\t-1\t\t0\t0\t\t-1\n";
-        WriteGameFile(file, CharacterSprite(k.number == 30, k.colour));
+        if (!IsHeroKind(k) || k.number == kKinds[0].number)
+            WriteGameFile(file, CharacterSprite(k.number == 30, k.colour));
     }
     WriteTable("Data/kindinfo_Unique.txt", unique, FileForm::Container);
     WriteTable("Data/KindInfo_Create.txt", create, FileForm::Container);
