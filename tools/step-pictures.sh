@@ -5,6 +5,7 @@
 # game server, it fights a raccoon (fight-1.png, fight-2.png: the raccoon hit, its salve on the
 # ground), buys a potion from the shopkeeper (shop-1.png, the potion chosen with its price; shop-2.png,
 # bought), opens the bag and the equipment window with their items' pictures (bag-1.png, bag-2.png),
+# shows Aldric before and after he wears the sword and the armour (equip-1.png, equip-2.png),
 # and meets the windows as a player does: the login screen's quit question, the first log-in's two
 # windows, the in-game question and the equipment beside the inventory (windows-1.png to windows-4.png),
 # and dies to a raccoon (death-1.png, the revival question; death-2.png, alive again on the square).
@@ -26,7 +27,7 @@ build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer tests_client_world tests_client_own_server \
   tests_client_own_server_windows
-rm -f "$out"/step-*.png "$out"/fight-*.png "$out"/shop-*.png "$out"/bag-*.png "$out"/windows-*.png "$out"/death-*.png
+rm -f "$out"/step-*.png "$out"/fight-*.png "$out"/shop-*.png "$out"/bag-*.png "$out"/equip-*.png "$out"/windows-*.png "$out"/death-*.png
 VARDUN_WORLD_SHOTS="$out" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" "$root/$build/tests/tests_client_world"
 
 scratch=$(mktemp -d)
@@ -50,10 +51,12 @@ shots tests_client_own_server '*Raccoon*' fight 2 4
 # the shop: the potion chosen, then bought; the bag and the equipment window with the sword put on
 shots tests_client_own_server '*Shopkeeper*' shop 1 2
 shots tests_client_own_server '*TheBag*' bag 1 2
+# Aldric before and after he wears the sword and the armour
+shots tests_client_own_server '*Sword*' equip 1 2
 # the windows: the login screen's question, the world list, the first log-in, the in-game question,
 # the equipment beside the inventory
 shots tests_client_own_server_windows '*' windows 1 3 4 5
 # the death: the revival question after a raccoon has felled Aldric, then Aldric alive again on the
 # village square where the gate leads in
 shots tests_client_own_server 'ClientDeathRoad*' death 1 2
-ls "$out"/step-*.png "$out"/fight-*.png "$out"/shop-*.png "$out"/bag-*.png "$out"/windows-*.png "$out"/death-*.png
+ls "$out"/step-*.png "$out"/fight-*.png "$out"/shop-*.png "$out"/bag-*.png "$out"/equip-*.png "$out"/windows-*.png "$out"/death-*.png

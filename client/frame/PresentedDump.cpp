@@ -121,6 +121,22 @@ const CDialogBase* DrawnDialog(const cltClient& client, SI32 index) {
                : nullptr;
 }
 
+struct sPoint {
+    SI32 x, y;
+};
+
+// The window point of the middle of cell n of a list whose top left lies at (x, y) on the drawing
+// surface: what a click on the cell hits; -1 -1 while the cell is scrolled out of the list.
+sPoint CellMiddle(const CListView& list, SI32 n, SI32 x, SI32 y) {
+    const SI32 pitchX = list.m_siGapX + list.m_siCellWidth, pitchY = list.m_siGapY + list.m_siCellHeight;
+    const SI32 columns = list.GetColumns();
+    if (pitchX <= 0 || pitchY <= 0 || columns <= 0) return {-1, -1};
+    const SI32 row = n / columns - (list.GetScrollBar() ? list.GetScrollBar()->GetPos() : 0);
+    if (row < 0 || (row + 1) * pitchY > list.m_siHeight) return {-1, -1};
+    return {x + (n % columns) * pitchX + list.m_siCellWidth / 2 + 1 - cltClient::kViewMarginX,
+            y + row * pitchY + list.m_siCellHeight / 2 + 1 - cltClient::kViewMarginY};
+}
+
 }  // namespace
 
 void TraceShownDialogs(const cltClient& client) {
@@ -161,12 +177,15 @@ void TraceShownDialogs(const cltClient& client) {
                 }
             }
             const auto* list = c->m_siKind == CONTROLLER_KIND_LISTVIEW ? dynamic_cast<const CListView*>(c) : nullptr;
+            SI32 present = 0;
             for (SI16 slot = 0; list && slot < kListViewSlots; ++slot) {
                 const sListViewItem* cell = list->GetItem(slot);
                 if (!cell) continue;
-                std::snprintf(line, sizeof line, "[trace] cell %d %d slot %d count %u name %s", static_cast<int>(index),
-                              static_cast<int>(c->m_siId), static_cast<int>(cell->siSlot + list->m_siIndexBase),
-                              static_cast<unsigned>(cell->uiCount), cell->szName);
+                const sPoint at = CellMiddle(*list, list->m_bFixedSlots ? slot : present++, x, y);
+                std::snprintf(line, sizeof line, "[trace] cell %d %d slot %d count %u at %d %d name %s",
+                              static_cast<int>(index), static_cast<int>(c->m_siId),
+                              static_cast<int>(cell->siSlot + list->m_siIndexBase), static_cast<unsigned>(cell->uiCount),
+                              static_cast<int>(at.x), static_cast<int>(at.y), cell->szName);
                 cells.emplace_back(line);
             }
         }

@@ -35,5 +35,6 @@ void WriteStepPicture(const cltClient& client, const CSurface16& backBuffer);
 // line a shown top-level dialog, "[trace] dialog INDEX CLASS standin=0|1 outside=N first=ID
 // at=X,Y,W,H", N counting its shown controls that do not lie whole inside the window, ID the first
 // of them (or -1), each followed by the cells of its shown item views, "[trace] cell INDEX ID slot S
-// count N name NAME"; then "[trace] dialogs end". The cells' changes count as changes.
+// count N at X Y name NAME" (X Y the window point of the cell's middle, -1 -1 while it is scrolled
+// away); then "[trace] dialogs end". The cells' changes count as changes.
 void TraceShownDialogs(const cltClient& client);

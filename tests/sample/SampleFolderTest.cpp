@@ -21,6 +21,8 @@
 #include "client/StartUp.h"
 #include "client/cltClient.h"
 #include "client/frame/LoadingWindow.h"
+#include "common/characters/CHeroSprCache.h"
+#include "common/characters/cltHeroImage.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltNPCItemList.h"
 #include "common/map/cltFieldObjectInfo.h"
@@ -46,6 +48,7 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/RecordingGraphics.h"
 #include "tests/support/SampleGameFolder.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -293,13 +296,14 @@ TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
         const cltKindInfo* info = kinds->GetKindInfo(kind);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->IsAtb(ATB_MONSTER), kind == 30);
+        EXPECT_EQ(info->IsAtb(ATB_HERO), kind != 30);
         EXPECT_GT(info->GetMoveSpeed(), 0);
         if (kind != 30) {
-            // a person's balloon ends above the head, whose top is the picture's sixth row from the top
-            // of 80: the balloon's foot is the picture's bottom less the body share, the feet and 20
-            const SI32 balloonFoot = 80 - 80 * info->GetHitBoxWidth() / 100 - info->GetHitBoxBottom() - 20;
-            EXPECT_LE(balloonFoot, 5);
-            EXPECT_GE(balloonFoot, -10);
+            // a hero's balloon ends above the head, whose top is the 166th of the composed box's 240
+            // rows: the balloon's foot is the box's bottom less the body share, the feet and 20
+            const SI32 balloonFoot = 240 - 240 * info->GetHitBoxWidth() / 100 - info->GetHitBoxBottom() - 20;
+            EXPECT_LE(balloonFoot, 165);
+            EXPECT_GE(balloonFoot, 150);
         }
         // and falls when killed (a kind without its dying reports every frame of the fall)
         for (SI32 ani : {ANITYPE_WAIT0, ANITYPE_MOVE, ANITYPE_DYING}) {
@@ -314,6 +318,71 @@ TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
                     ASSERT_TRUE(out.pclImage->IsLoaded());
                     EXPECT_LT(out.siFrame, out.pclImage->GetFrameNum());
                 }
+        }
+    }
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+}
+
+// The heroes are composed from their parts: every hero kind stands, walks, swings and falls in the
+// eight directions with its body and head (the fallen one a whole picture), and the sample gear's
+// codes name pictures of their own: the armour takes the body's place, the sword and the cloak are
+// drawn beside it.
+TEST_F(SampleFolderTest, TheHeroesAreComposedInEveryDirectionAndShowTheSampleGear) {
+    ASSERT_TRUE(client->Create());
+    CHeroSprCache* cache = MainManager<CHeroSprCache>(client.get());
+    const cltItemManager* items = MainManager<cltItemManager>(client.get());
+    ASSERT_NE(cache, nullptr);
+    ASSERT_NE(items, nullptr);
+    testsupport::RecordingGraphics drawn;
+    // the files of the parts drawn, each frame inside its picture
+    auto parts = [&] {
+        std::vector<std::string> out;
+        for (const sSprDrawRecord& r : drawn.Records())
+            for (NListNode* n = cache->GetUsedList()->GetFirst(); n; n = n->GetNext()) {
+                const auto* e = static_cast<const CHeroSprEntry*>(n);
+                if (r.image != &e->m_SprObj) continue;
+                EXPECT_LT(r.frame, e->m_SprObj.GetFrameNum()) << e->szPath;
+                out.push_back(std::string(e->szPath).substr(std::strlen("CCD\\ImageData\\")));
+            }
+        drawn.Clear();
+        return out;
+    };
+    constexpr SI16 kSwing = 0, kWalk = 5, kStand = 6, kFall = 8;
+    const char* const bases[] = {"TP1", "TP2", "TP3", "TP4"};
+    for (SI32 kind = 5; kind <= 8; ++kind) {
+        const std::string base = bases[kind - 5];
+        cltHeroImage hero(PROGRAMMODE_CLIENT);
+        hero.SetParts(kind, "KOR01", "KOR01", "KOR01");
+        for (SI16 action : {kSwing, kWalk, kStand, kFall})
+            for (SI8 direction = 0; direction < 8; ++direction)
+                for (SI16 frame = 0; frame < 4; ++frame) {
+                    SCOPED_TRACE(testing::Message() << kind << " " << action << " " << int{direction} << " " << frame);
+                    hero.Draw(action, direction, frame, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+                    const char* code = action == kSwing ? "1HSU" : action == kWalk ? "MOVU" : "WT1U";
+                    const std::vector<std::string> want =
+                        action == kFall ? std::vector<std::string>{"KOR01TOR" + base + "DTHU.Spr"}
+                                        : std::vector<std::string>{"KOR01TOR" + base + code + ".Spr",
+                                                                   "KOR01HED" + base + code + ".Spr"};
+                    EXPECT_EQ(parts(), want);
+                }
+    }
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+
+    const char* sword = items->GetItemHeroCode(testsupport::kSampleGearSword);
+    const char* armour = items->GetItemHeroCode(testsupport::kSampleGearArmour);
+    const char* cloak = items->GetItemHeroCode(testsupport::kSampleShopCloak);
+    const char* shortSword = items->GetItemHeroCode(testsupport::kSampleShopSword);
+    ASSERT_TRUE(sword && armour && cloak && shortSword);
+    for (const char* weapon : {sword, shortSword}) {
+        cltHeroImage hero(PROGRAMMODE_CLIENT);
+        hero.SetParts(6, "KOR01", armour, weapon, cloak);
+        for (SI8 direction : {0, 4, 6}) {
+            hero.Draw(kStand, direction, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            std::vector<std::string> want = {std::string(cloak) + "ACCTP1WT1U.Spr", std::string(armour) + "TORTP1WT1U.Spr",
+                                             "KOR01HEDTP2WT1U.Spr", std::string(weapon) + "RHDTP1WT1U.Spr"};
+            // seen from behind the sword goes first and the cloak last
+            if (direction == 4) std::swap(want.front(), want.back());
+            EXPECT_EQ(parts(), want) << int{direction};
         }
     }
     EXPECT_EQ(Reports(), std::vector<std::string>{});

@@ -9,6 +9,7 @@
 #include <map>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,7 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/ItemFixtureFolder.h"
 #include "tests/support/SampleWindowLayouts.h"
+#include "tests/support/ZipWriter.h"
 
 namespace testsupport {
 
@@ -79,13 +81,13 @@ constexpr const char* kQuestFolders[] = {
     "Makeartifact1", "HuntingGround12",
 };
 
-// The hero part tables without rows: three words, the row count and the column names.
+// The hero part tables without rows: three words, the row count and the column names (the action
+// codes come with the heroes' pictures).
 constexpr const char* kHeroPartTables[][2] = {
     {"CCD/Txt/Helmet.txt", "hero part table 0 a b c\n"},
     {"CCD/Txt/Weapon.txt", "hero part table 0 a b c d e\n"},
     {"CCD/Txt/Mantle.txt", "hero part table 0 a b c\n"},
     {"CCD/Txt/Horse.txt", "hero part table 0 a b c\n"},
-    {"CCD/Txt/ActionCode.txt", "hero action codes 0 a b c d e f\n"},
 };
 
 // The balloon sprites of the chat surface.
@@ -183,10 +185,12 @@ public:
         }
     }
     // Clear pixels next to a drawn one take the outline colour.
-    void Outline(UI8 edge = kOutline) {
+    void Outline(UI8 edge = kOutline) { OutlineWithin(0, 0, m_width, m_height, edge); }
+    // The same within the rows and columns given.
+    void OutlineWithin(int x0, int y0, int x1, int y1, UI8 edge = kOutline) {
         std::vector<UI8> out = m_pixels;
-        for (int y = 0; y < m_height; ++y)
-            for (int x = 0; x < m_width; ++x) {
+        for (int y = std::max(y0, 0); y < std::min(y1, m_height); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, m_width); ++x) {
                 if (m_pixels[y * m_width + x] != kClear) continue;
                 const bool near = (x > 0 && m_pixels[y * m_width + x - 1] != kClear) ||
                                   (x + 1 < m_width && m_pixels[y * m_width + x + 1] != kClear) ||
@@ -290,12 +294,17 @@ struct sSampleKind {
     UI8 colour;
     int speed;
     int exp = 0;  // the worth a kill of the kind starts from (the creation table's value A)
+    // the feet over the picture's bottom, and the body's width and height in hundredths of the
+    // picture's (the width also places the balloon over the head)
+    int foot = 6, body = 65, bodyHeight = 65;
 };
+// The heroes are drawn from the composed hero image, whose 320 x 240 box holds a figure as large as
+// the other kinds': its body is 21 and 22 hundredths of the box.
 constexpr sSampleKind kKinds[] = {
-    {5, "KIND_HERO1", "HERO1", "ATB_MOVE|ATB_ATTACK", 40005, kRed, 10},
-    {6, "KIND_HEROINE1", "HEROINE1", "ATB_MOVE|ATB_ATTACK", 40006, kBlue, 10},
-    {7, "KIND_HERO2", "HERO2", "ATB_MOVE|ATB_ATTACK", 40007, kGreen, 10},
-    {8, "KIND_HEROINE2", "HEROINE2", "ATB_MOVE|ATB_ATTACK", 40008, kPurple, 10},
+    {5, "KIND_HERO1", "HERO1", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40005, kRed, 10, 0, 6, 21, 22},
+    {6, "KIND_HEROINE1", "HEROINE1", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40006, kBlue, 10, 0, 6, 21, 22},
+    {7, "KIND_HERO2", "HERO2", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40007, kGreen, 10, 0, 6, 21, 22},
+    {8, "KIND_HEROINE2", "HEROINE2", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40008, kPurple, 10, 0, 6, 21, 22},
     {30, "KIND_RACCOON", "RACCOON", "ATB_MOVE|ATB_ATTACK|ATB_MONSTER", 40030, kFur, 6, kSampleRaccoonExp},
     {kSampleShopKind, "KIND_WAITINGWOMAN", "WAITINGWOMAN", "ATB_SYSTEMNPC", 40010, kPurple, 10},
 };
@@ -303,13 +312,17 @@ constexpr sSampleKind kKinds[] = {
 // The game server's waiting character, the kind of a connection before its person comes.
 constexpr sSampleKind kWaitingKind = {9, "KIND_WAITING", "WAITING", "ATB_MOVE", 40005, kRed, 10};
 
-std::string KindSpriteFile(const sSampleKind& k) { return std::string("Char/") + k.code + ".Spr"; }
+// The heroes are drawn from the hero image, not from their kind's picture: the four hero kinds share
+// one, which keeps the folder small.
+bool IsHeroKind(const sSampleKind& k) { return std::string(k.atb).find("ATB_HERO") != std::string::npos; }
+std::string KindSpriteFile(const sSampleKind& k) {
+    return IsHeroKind(k) ? std::string("Char/HERO.Spr") : std::string("Char/") + k.code + ".Spr";
+}
 
 void WriteKinds(bool withWaitingKind) {
     std::string unique = "kind numbers\n<data>\nnumber\tname\n";
-    // the kinds' layout: the feet 6 pixels over the picture's bottom, the balloon over the head at
-    // 65 hundredths of the picture's height; the body a click takes, 65 hundredths of the picture's
-    // width and height
+    // the kinds' layout: the feet over the picture's bottom, the body a click takes in hundredths of
+    // the picture's width and height (each kind's own)
     std::string create =
         "kinds\n<data>\nkind\tcode\tc3\tvalueA\tsize\tblock\tatb\tservicearea\tvalueB\tvalueC\tname\tgroup\tprice\t"
         "rate\tvalueD\tc16\tc17\tc18\tc19\tc20\tc21\tc22\tlayout0\tlayout1\tfoot\tbody\tbodyheight\n";
@@ -325,7 +338,8 @@ void WriteKinds(bool withWaitingKind) {
     for (const sSampleKind& k : kinds) {
         unique += std::to_string(k.number) + "\t" + k.name + "\n";
         create += std::string(k.name) + "\t" + k.code + "\t0\t" + std::to_string(k.exp) + "\t1\t\t" + k.atb + "\tSERVICEAREA_ATB_ENGLISH\t\t0\t" +
-                  std::to_string(k.text) + "\t\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t6\t65\t65\n";
+                  std::to_string(k.text) + "\t\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t" + std::to_string(k.foot) + "\t" +
+                  std::to_string(k.body) + "\t" + std::to_string(k.bodyHeight) + "\n";
         attacks += std::string(k.code) + "\tx\t0\tATTACKTYPE_HAND\t\t0\t" + std::to_string(k.speed) +
                    "\t1\t0\t0\t0\t0\t0\t5\t5\t5\t5\t0\t5\t5\t0\t1\t0\t0\t0\t0\t5\n";
         const std::string file = KindSpriteFile(k);
@@ -339,7 +353,8 @@ void WriteKinds(bool withWaitingKind) {
         // the fall: the standing frame held for a moment, so that a killed character has its dying
         files += std::string(k.name) + "\tANITYPE_DYING\t1\t" + file + "\t" + std::to_string(kStandFrame) +
                  "\t1\t1\t4\t0\t-1\t\t0\t0\t\t-1\n";
-        WriteGameFile(file, CharacterSprite(k.number == 30, k.colour));
+        if (!IsHeroKind(k) || k.number == kKinds[0].number)
+            WriteGameFile(file, CharacterSprite(k.number == 30, k.colour));
     }
     WriteTable("Data/kindinfo_Unique.txt", unique, FileForm::Container);
     WriteTable("Data/KindInfo_Create.txt", create, FileForm::Container);
@@ -3468,6 +3483,210 @@ void WriteGroundItemPicture() {
     WriteGameFile("GImg/FieldItem.spr", pouch.Bytes());
 }
 
+// ---- the heroes' looks: the composed hero image's action rows, layer files and part pictures ----
+
+// The parts the sample gear shows on a hero (the third column of its item rows).
+constexpr char kWoodSwordCode[] = "SWD01", kShortSwordCode[] = "SWD02", kPaddedArmourCode[] = "ARM01",
+               kCloakCode[] = "MCL01";
+
+// The pictures of a part: standing, walking, the swing (rows 6, 5 and 0 of the actions) and the
+// fallen figure (row 8, one whole picture); every other action shows the standing one.
+enum HeroPicture { kHeroSwing = 0, kHeroWalk = 5, kHeroStand = 6, kHeroDeath = 8 };
+struct sHeroAction {
+    const char* code;
+    int frames;
+    HeroPicture picture;
+};
+// clang-format off
+constexpr sHeroAction kHeroActions[] = {
+    {"1HSU", 4, kHeroSwing}, {"2HTU", 4, kHeroSwing}, {"2HBU", 4, kHeroSwing}, {"2HGU", 4, kHeroSwing},
+    {"HITU", 1, kHeroStand}, {"MOVU", 4, kHeroWalk},  {"WT1U", 1, kHeroStand}, {"WT2U", 1, kHeroStand},
+    {"DTHU", 1, kHeroDeath}, {"SPCU", 1, kHeroStand},
+    {"1HSR", 4, kHeroSwing}, {"2HTR", 4, kHeroSwing}, {"2HBR", 4, kHeroSwing}, {"2HGR", 4, kHeroSwing},
+    {"HITR", 1, kHeroStand}, {"MOVR", 4, kHeroWalk},  {"WT1R", 1, kHeroStand}, {"WT2R", 1, kHeroStand},
+    {"DTHR", 1, kHeroDeath}, {"SPCR", 1, kHeroStand},
+    {"SITU", 1, kHeroStand}, {"FSHU", 1, kHeroStand}, {"FAMU", 1, kHeroStand}, {"MINU", 1, kHeroStand},
+    {"MAMU", 1, kHeroStand}, {"MHEU", 1, kHeroStand}, {"MFOU", 1, kHeroStand}, {"SOPU", 1, kHeroStand},
+    {"SLEP", 1, kHeroStand},
+};
+// clang-format on
+constexpr HeroPicture kHeroPictures[] = {kHeroStand, kHeroWalk, kHeroSwing};
+const char* HeroPictureCode(HeroPicture p) { return kHeroActions[p].code; }
+int HeroFramesPerRow(HeroPicture p) { return p == kHeroWalk || p == kHeroSwing ? 4 : 1; }
+int HeroDelay(HeroPicture p) { return p == kHeroWalk || p == kHeroSwing ? 2 : 4; }
+
+// The four body bases of the hero kinds 5 to 8, in their kinds' colours; the odd kinds' bases are of
+// base type 1, the even ones' of 2.
+constexpr const char* kHeroBases[] = {"TP1", "TP2", "TP3", "TP4"};
+constexpr UI8 kHeroBaseColours[] = {kRed, kBlue, kGreen, kPurple};
+
+// The composed hero's box, and the figure in it: its middle and its top; its feet stand 6 pixels over
+// the bottom. Each picture holds five direction rows.
+constexpr int kHeroWidth = 320, kHeroHeight = 240, kHeroRows = 5;
+constexpr int kHeroX = 160, kHeroTop = 160;
+
+enum HeroLayer { kLayerBody, kLayerArmour, kLayerHead, kLayerWoodSword, kLayerShortSword, kLayerCloak };
+
+// Where the arms of a figure facing direction row `row` (0 towards the viewer, 4 away) are in one
+// frame: the legs' and arms' swing while walking, the sword arm raised for the swing, lower with
+// each frame until the blow; the sword is held in the arm on the viewer's left, on the right seen
+// from behind.
+struct sHeroPose {
+    int swing = 0, leftTop = 26, rightTop = 26;
+};
+sHeroPose HeroPose(HeroPicture picture, int row, int frame) {
+    sHeroPose pose;
+    if (picture == kHeroWalk) pose.swing = frame == 1 ? 3 : frame == 3 ? -3 : 0;
+    const int raise = picture == kHeroSwing ? 16 - 5 * frame : 0;
+    pose.leftTop = 26 - pose.swing - (row < 4 ? raise : 0);
+    pose.rightTop = 26 + pose.swing - (row < 4 ? 0 : raise);
+    return pose;
+}
+
+void DrawHeroLayer(Picture& p, HeroLayer layer, HeroPicture picture, int row, int frame, UI8 colour) {
+    const sHeroPose pose = HeroPose(picture, row, frame);
+    const int cx = kHeroX, y = kHeroTop;
+    auto box = [&](int x0, int y0, int x1, int y1, UI8 c) { p.Box(x0, y + y0, x1, y + y1, c); };
+    const bool padded = layer == kLayerArmour;
+    switch (layer) {
+        case kLayerBody:
+        case kLayerArmour: {
+            const UI8 cloth = padded ? static_cast<UI8>(kWall) : colour;
+            box(cx - 7 + pose.swing, 50, cx - 1 + pose.swing, 74, kTrunk);
+            box(cx + 1 - pose.swing, 50, cx + 7 - pose.swing, 74, kTrunk);
+            box(cx - 10, 24, cx + 10, 52, cloth);
+            for (const auto& [x0, top] : {std::pair{cx - 14, pose.leftTop}, std::pair{cx + 10, pose.rightTop}}) {
+                box(x0, top, x0 + 4, top + 17, cloth);
+                box(x0, top + 17, x0 + 4, top + 20, kSkin);
+            }
+            if (padded) {
+                // the quilting's seams and the shoulder pads
+                for (int seam = 29; seam < 52; seam += 5) box(cx - 10, seam, cx + 10, seam + 1, kGateWood);
+                box(cx - 15, 23, cx - 8, 28, kGateWood);
+                box(cx + 8, 23, cx + 15, 28, kGateWood);
+            }
+            break;
+        }
+        case kLayerHead:
+            p.Ellipse(cx, y + 14, 8, 9, kSkin);
+            if (row < 4) {
+                const int shift = row * 3;
+                box(cx - 4 - shift, 12, cx - 2 - shift, 15, kOutline);
+                if (row < 3) box(cx + 2 - shift, 12, cx + 4 - shift, 15, kOutline);
+            } else {
+                p.Ellipse(cx, y + 12, 8, 7, kTrunk);
+            }
+            break;
+        case kLayerWoodSword:
+        case kLayerShortSword: {
+            const bool steel = layer == kLayerShortSword;
+            const int hx = row < 4 ? cx - 12 : cx + 12, hy = (row < 4 ? pose.leftTop : pose.rightTop) + 19;
+            box(hx - 1, hy - 2, hx + 1, hy + 3, kTrunk);
+            box(hx - 4, hy - 4, hx + 4, hy - 2, steel ? kStone : kGateWood);
+            box(hx - 1, hy - (steel ? 24 : 28), hx + 2, hy - 4, steel ? kStone : kGateWood);
+            if (steel) box(hx, hy - 24, hx + 1, hy - 4, kWhite);
+            break;
+        }
+        case kLayerCloak:
+            box(cx - 16, 22, cx + 16, 64, kRoof);
+            box(cx - 9, 21, cx + 9, 25, kRoof);
+            break;
+    }
+    p.OutlineWithin(cx - 40, y - 40, cx + 40, kHeroHeight);
+}
+
+// One part's picture of an action: its frames for the five direction rows, row after row.
+std::string HeroPartSprite(HeroLayer layer, HeroPicture picture, UI8 colour) {
+    Picture p(kHeroWidth, kHeroHeight);
+    for (int row = 0; row < kHeroRows; ++row)
+        for (int frame = 0; frame < HeroFramesPerRow(picture); ++frame) {
+            DrawHeroLayer(p, layer, picture, row, frame, colour);
+            p.AddFrame();
+        }
+    return p.Bytes();
+}
+
+// The fallen hero: one whole picture, lying along the box's bottom, the same for every direction.
+std::string HeroDeathSprite(UI8 colour) {
+    Picture p(kHeroWidth, kHeroHeight);
+    for (int row = 0; row < kHeroRows; ++row) {
+        const int cx = kHeroX;
+        p.Box(cx + 2, 222, cx + 30, 227, kTrunk);
+        p.Box(cx + 2, 228, cx + 30, 233, kTrunk);
+        p.Box(cx - 22, 218, cx + 2, 234, colour);
+        p.Box(cx - 18, 213, cx - 2, 217, colour);
+        p.Ellipse(cx - 31, 226, 8, 8, kSkin);
+        p.Box(cx - 35, 224, cx - 27, 225, kOutline);
+        p.OutlineWithin(cx - 50, 200, cx + 50, kHeroHeight);
+        p.AddFrame();
+    }
+    return p.Bytes();
+}
+
+// A layer file: the base type, the picture's action row, frames and delay, and the layers of each
+// direction row in drawing order (the mantle behind the body, the sword over it; seen from behind
+// the other way round).
+std::string HeroLayerFile(int baseType, HeroPicture picture) {
+    std::string text = "Letter K " + std::to_string(baseType) + "\nImage " + HeroPictureCode(picture) + " " +
+                       std::to_string(picture) + "\nFrames " + std::to_string(HeroFramesPerRow(picture)) +
+                       "\nValue 0\nDelay " + std::to_string(HeroDelay(picture)) + "\nRows 5\n";
+    for (int row = 0; row < kHeroRows; ++row)
+        text += std::to_string(row) + (row < 4 ? " 5 2 1 3 0 0 0 8\n" : " 3 2 1 5 0 0 0 8\n");
+    return text;
+}
+
+// The heroes' files: the action rows and the layer files loose, the pictures in one archive per part
+// code (CCD\ImageData\CODE.sz), which keeps the folder small. The same every time; drawing them takes
+// a while, so each program draws them once.
+struct sHeroFiles {
+    std::vector<std::pair<std::string, std::string>> loose;
+    std::map<std::string, ZipEntries> archives;  // by part code
+};
+const sHeroFiles& SampleHeroFiles() {
+    static const sHeroFiles files = [] {
+        sHeroFiles out;
+        std::string codes = "hero action codes " + std::to_string(std::size(kHeroActions)) +
+                            " number code name frames value5 value6\n";
+        for (size_t i = 0; i < std::size(kHeroActions); ++i)
+            codes += std::to_string(i) + " " + kHeroActions[i].code + " action " +
+                     std::to_string(kHeroActions[i].frames) + " 0 0\n";
+        out.loose.emplace_back("CCD/Txt/ActionCode.txt", codes);
+        auto picture = [&](const std::string& part, const std::string& name, std::string bytes) {
+            out.archives[part].emplace_back(part + name + ".Spr", std::move(bytes));
+        };
+        for (int b = 0; b < 4; ++b) {
+            const std::string base = kHeroBases[b];
+            for (const sHeroAction& a : kHeroActions)
+                out.loose.emplace_back("CCD/MinData/" + base + a.code + ".Min", HeroLayerFile(b % 2 + 1, a.picture));
+            for (HeroPicture p : kHeroPictures) {
+                const std::string code = HeroPictureCode(p);
+                picture("KOR01", "TOR" + base + code, HeroPartSprite(kLayerBody, p, kHeroBaseColours[b]));
+                picture("KOR01", "HED" + base + code, HeroPartSprite(kLayerHead, p, kHeroBaseColours[b]));
+            }
+            picture("KOR01", "TOR" + base + "DTHU", HeroDeathSprite(kHeroBaseColours[b]));
+        }
+        // the gear's pictures serve every base: an armour other than the bare body's is drawn from
+        // the first base's, as are the weapons and the mantles
+        for (HeroPicture p : kHeroPictures) {
+            const std::string code = HeroPictureCode(p);
+            picture(kPaddedArmourCode, "TORTP1" + code, HeroPartSprite(kLayerArmour, p, 0));
+            picture(kWoodSwordCode, "RHDTP1" + code, HeroPartSprite(kLayerWoodSword, p, 0));
+            picture(kShortSwordCode, "RHDTP1" + code, HeroPartSprite(kLayerShortSword, p, 0));
+            picture(kCloakCode, "ACCTP1" + code, HeroPartSprite(kLayerCloak, p, 0));
+        }
+        return out;
+    }();
+    return files;
+}
+
+void WriteSampleHeroImages() {
+    const sHeroFiles& files = SampleHeroFiles();
+    for (const auto& [path, bytes] : files.loose) WriteGameFile(path, bytes);
+    if (!platform::MakeDirectories("CCD/ImageData")) throw std::runtime_error("cannot make CCD/ImageData");
+    for (const auto& [code, entries] : files.archives)
+        if (!WriteZip("CCD/ImageData/" + code + ".sz", entries)) throw std::runtime_error("cannot write " + code + ".sz");
+}
+
 // A stroke of that thickness from one point to another.
 void Stroke(Picture& p, int x0, int y0, int x1, int y1, int thick, UI8 c) {
     const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
@@ -3602,9 +3821,9 @@ void WritePortraits() {
 std::vector<std::pair<const char*, std::string>> SampleGearRows() {
     return {
         {"Sword", std::to_string(kSampleGearSword) +
-                      "\tWoodSword\tx\tsword01\t\t0\t100\t1200\t20\t0\t0\t0\t0\t1\t0\t0\t500\t0\t5\t10\t1\t\t\t0\t0\t0\t0\t\t0\t0"},
+                      "\tWoodSword\t" + kWoodSwordCode + "\tsword01\t\t0\t100\t1200\t20\t0\t0\t0\t0\t1\t0\t0\t500\t0\t5\t10\t1\t\t\t0\t0\t0\t0\t\t0\t0"},
         {"Armour", std::to_string(kSampleGearArmour) +
-                       "\tPaddedArmour\tx\tarmour01\t\t0\t20\t0\t0\t0\t1\t0\t0\t500\t0\t10\t\t0\t1\t0\t\t\t0\t0\t0\t0\t\t0\t0"},
+                       "\tPaddedArmour\t" + kPaddedArmourCode + "\tarmour01\t\t0\t20\t0\t0\t0\t1\t0\t0\t500\t0\t10\t\t0\t1\t0\t\t\t0\t0\t0\t0\t\t0\t0"},
     };
 }
 
@@ -3679,6 +3898,7 @@ void WriteSampleGameFolder() {
     WriteGameFile("Data/GlobalValue.dat", "", FileForm::Container);
     for (const char* folder : kQuestFolders) WriteGameFile(std::string("Quest/") + folder + ".txt", "quests\n");
     for (const auto& table : kHeroPartTables) WriteGameFile(table[0], table[1]);
+    WriteSampleHeroImages();
     WriteGameFile("SkillLevelUpExp.dat", ReadFixture("skills/SkillLevelUpExp.dat"));
     WriteGameFile("LevelUpExp.dat", ReadFixture("levels/LevelUpExp.dat"));
     WriteGameFile("LevelUpFame.dat", ReadFixture("levels/LevelUpFame.dat"));
@@ -3803,11 +4023,11 @@ std::vector<std::pair<const char*, std::string>> SampleShopRows() {
     return {
         {"Heal", std::to_string(kSampleShopPotion) + "\tPotion\tx\therb02\t0\t\t1\t0\t0\t0\t0\tMAN\t30\t0\t\t0\t\t1\t\t\t0\t0\t0"},
         {"Sword", std::to_string(kSampleShopSword) +
-                      "\tShortSword\tx\tsword02\t\t0\t110\t1000\t35\t20\t10\t600\t10\t1\t0\t15\t500\t0\t20\t45\t1\t\t\t0\t0\t0\t7\t\t0\t0"},
+                      "\tShortSword\t" + kShortSwordCode + "\tsword02\t\t0\t110\t1000\t35\t20\t10\t600\t10\t1\t0\t15\t500\t0\t20\t45\t1\t\t\t0\t0\t0\t7\t\t0\t0"},
         // a cloak, made of two salves (its price theirs): of the item types only the mantle's can be
         // repaired
         {"Mantle", std::to_string(kSampleShopCloak) +
-                       "\tCloak\tx\tmantle01\tSecond5\t6\t\t8\t9\t10\t11\t1\t13\t14\t15\t500\t17\t18\t19\t20\t21\t22\t0\t24\t25\t5020(2)\t\t28\t29\t30"},
+                       "\tCloak\t" + kCloakCode + "\tmantle01\tSecond5\t6\t\t8\t9\t10\t11\t1\t13\t14\t15\t500\t17\t18\t19\t20\t21\t22\t0\t24\t25\t5020(2)\t\t28\t29\t30"},
     };
 }
 
@@ -3824,11 +4044,11 @@ namespace {
 constexpr int kHuntQuest = 301;
 
 // The village's raccoons as the server keeps them: four weak ones in the meadow south-west of the
-// square, a short walk from where the persons start and in their sight, each killed one back after
-// five seconds.
+// square, a short walk from where the persons start and in the first view, below the teacher window
+// a new person first sees, each killed one back after five seconds.
 void WriteVillageMonsters() {
     WriteGameFile("NPCGroup/raccoons.txt", "group\n\n\n\n\n\n0 4 " + std::to_string(kMapIndex) +
-                                               " 27 44 4 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
+                                               " 36 42 4 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
 }
 
 // What a felled raccoon leaves: a salve every time (a rate of 10,000 in 10,000), one at a time.

@@ -4,13 +4,16 @@
 // dialog, the world and the first slot chosen, the player's character stands on the village map at
 // the tile the database holds (the client's trace tells it), walks to a clicked tile, a typed line
 // comes back from the server, and at the end of the client its position save reaches the database
-// with the tile it walked to. VARDUN_WORLD_SHOTS=DIR has the client write a picture of the village
-// and of the chat there.
+// with the tile it walked to. The wooden sword and the padded armour worn from the inventory show on
+// Aldric's composed figure; a raccoon fought leaves a salve, which a click from three tiles away
+// walks him to and takes. VARDUN_WORLD_SHOTS=DIR has the client write a picture at each stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,9 @@ constexpr int kInventoryButtonX = 305, kInventoryButtonY = 12;
 constexpr char kDropName[] = "Salve";
 constexpr int kSampleSalve = testsupport::kSampleRaccoonDrop;
 constexpr int kAldricSalves = 5;
+// the gear he carries, and the parts it shows on a hero
+constexpr char kGearSwordName[] = "Wooden sword", kGearArmourName[] = "Padded armour";
+constexpr char kGearSwordCode[] = "SWD01", kGearArmourCode[] = "ARM01";
 
 // The sample shop's window (dialog 104): its lists of 40-pixel cells, four to a row and 4 apart, the
 // goods at (10, 132) and the player's items from slot 15 at (206, 132); the message line, the count
@@ -272,6 +278,45 @@ TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksChatsAndItsTileIsSavedAtT
     EXPECT_NE(own.db.WaitFor("LOGOUT 1", 15000), "") << own.db.Last();
 }
 
+// The wooden sword and the padded armour Aldric carries, worn from the inventory with a double click
+// each: the server puts them on, and Aldric's composed picture shows them in place of the bare hand
+// and body.
+TEST_F(ClientOwnServerTest, TheSwordAndTheArmourWornFromTheInventoryShowOnAldric) {
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_CHILD, -12, 9));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_RECOMMENDPERSON, 160, 62));
+    const auto own = [&] { return worldtrace::Looks(client.ErrorLines())[1]; };
+    ASSERT_TRUE(Until([&] { return own().armour == "KOR01"; })) << "no looks of Aldric";
+    EXPECT_EQ(own().weapon, "KOR01");
+    Shot();
+    for (const char* name : {kGearSwordName, kGearArmourName}) {
+        // gone from the shown inventory, which still holds the salves
+        const auto worn = [&] {
+            const auto cells = worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0);
+            return CountOf(cells, kDropName) > 0 && CountOf(cells, name) == 0;
+        };
+        ASSERT_TRUE(Until(worn,
+                          [&] {
+                              if (!Every(2000)) return;
+                              const auto dialogs = worldtrace::LastDialogs(client.ErrorLines());
+                              if (!dialogs.count(DLG_NEWINVENTORY0)) {
+                                  if (dialogs.count(DLG_MENUBAR))
+                                      Click(display, window, dialogs.at(DLG_MENUBAR).x + kInventoryButtonX,
+                                            dialogs.at(DLG_MENUBAR).y + kInventoryButtonY);
+                                  return;
+                              }
+                              for (const worldtrace::sCell& c : worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0))
+                                  if (c.name == name && c.windowX >= 0)
+                                      realclient::DoubleClick(display, window, c.windowX, c.windowY);
+                          }))
+            << name << " stays in the inventory";
+    }
+    ASSERT_TRUE(Until([&] { return own().weapon == kGearSwordCode && own().armour == kGearArmourCode; }))
+        << "Aldric wears " << own().weapon << " and " << own().armour;
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_NEWINVENTORY0, -12, 9));
+    Shot();
+}
+
 TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeavesIsPickedUpIntoTheInventory) {
     ASSERT_NO_FATAL_FAILURE(EnterVillage());
     // the first log-in's teacher window (its frame's close button, 16 x 15 at 20 pixels in from the
@@ -279,8 +324,9 @@ TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeave
     ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_CHILD, -12, 9));
     ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_RECOMMENDPERSON, 160, 62));
     Shot();
-    // towards the meadow south-west of the start, until a raccoon is drawn well inside the view
-    int target = 0;
+    // the raccoons wander in the meadow below the start, in the first view; until one is drawn well
+    // inside it, a few steps towards the meadow
+    int target = 0, steps = 0;
     const auto pick = [&] {
         for (const auto& [id, c] : worldtrace::Chars(client.ErrorLines()))
             if (c.kind == kRaccoonKind && !c.gone && c.life > 0 && InView(c)) return id;
@@ -288,7 +334,7 @@ TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeave
     };
     ASSERT_TRUE(Until([&] { return (target = pick()) != 0; },
                       [&] {
-                          if (Every(3000)) Click(display, window, kViewWidth / 2 - 320, kViewHeight / 2);
+                          if (Every(3000) && steps++ < 3) Click(display, window, kViewWidth / 2 - 120, kViewHeight / 2 + 120);
                       }))
         << "no raccoon came into view";
     // clicked again while it wanders, until its life falls
@@ -322,12 +368,34 @@ TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeave
     ASSERT_TRUE(Until([&] { return drop().unique != 0; })) << "nothing lies where the raccoon fell";
     Shot();
     const worldtrace::sGroundItem lying = drop();
+    // Aldric steps three tiles away from it, to a free tile on his side of it (by the tile's window
+    // point, from the item's as the view shows it now)
+    const sTile from = LastOwnTile(client.ErrorLines());
+    sTile away;
+    for (const auto& [dx, dy] : {std::pair{from.x >= lying.x ? 1 : -1, from.y >= lying.y ? 1 : -1}, std::pair{1, 0},
+                                 std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+        if (away.x < 0 && testsupport::SampleVillageTileFree(lying.x + 3 * dx, lying.y + 3 * dy))
+            away = {lying.x + 3 * dx, lying.y + 3 * dy, kMap};
+    ASSERT_GE(away.x, 0);
+    ASSERT_TRUE(Until([&] { return LastOwnTile(client.ErrorLines()) == away; },
+                      [&] {
+                          const worldtrace::sGroundItem now = drop();
+                          const int dx = away.x - lying.x, dy = away.y - lying.y;
+                          if (Every(3000) && now.unique)
+                              Click(display, window, now.windowX + (dx - dy) * 40, now.windowY + (dx + dy) * 20);
+                      }))
+        << "Aldric did not step away from the drop; he stands at " << LastOwnTile(client.ErrorLines()).x << ","
+        << LastOwnTile(client.ErrorLines()).y;
+    // from there one click on it walks him to it, and he takes it
     ASSERT_TRUE(Until([&] { return !worldtrace::GroundItems(client.ErrorLines()).count(lying.y * 10000 + lying.x); },
                       [&] {
                           const worldtrace::sGroundItem now = drop();
-                          if (Every(1500) && now.unique) Click(display, window, now.windowX, now.windowY);
+                          if (Every(4000) && now.unique) Click(display, window, now.windowX, now.windowY);
                       }))
         << "the drop was not picked up";
+    const sTile took = LastOwnTile(client.ErrorLines());
+    EXPECT_LE(std::max(std::abs(took.x - lying.x), std::abs(took.y - lying.y)), 2)
+        << "he took it from " << took.x << "," << took.y;
     // the inventory window, opened from the menu bar, holds it beside the salves Aldric carried
     const auto salves = [&] { return CountOf(worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0), kDropName); };
     ASSERT_TRUE(Until([&] { return salves() == kAldricSalves + 1; },

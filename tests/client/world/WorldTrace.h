@@ -1,7 +1,7 @@
 #pragma once
 // What the real program's developer trace (VARDUN_TRACE) tells of the world: its own character's
-// tiles, the other characters as they are drawn, the items lying on the map, the shown dialogs with
-// their item cells and words, and the chat window's lines.
+// tiles, the other characters as they are drawn, the heroes' worn parts, the items lying on the map,
+// the shown dialogs with their item cells and words, and the chat window's lines.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -88,10 +88,10 @@ inline std::map<int, sGroundItem> GroundItems(const std::vector<std::string>& li
     return out;
 }
 
-// An item cell of a shown dialog's item view on the last screen: the slot it stands for, the count
-// and the item's name.
+// An item cell of a shown dialog's item view on the last screen: its control, the slot it stands for,
+// the count, the window point of its middle (-1 -1 while scrolled away) and the item's name.
 struct sCell {
-    int control = 0, slot = -1, count = 0;
+    int control = 0, slot = -1, count = 0, windowX = -1, windowY = -1;
     std::string name;
 };
 
@@ -104,14 +104,36 @@ inline std::vector<sCell> LastCells(const std::vector<std::string>& lines, int d
         if (line == "[trace] dialogs end") {
             screen.swap(current);
             current.clear();
-        } else if (std::sscanf(line.c_str(), "[trace] cell %d %d slot %d count %d name %n", &index, &c.control, &c.slot,
-                               &c.count, &consumed) == 4 &&
+        } else if (std::sscanf(line.c_str(), "[trace] cell %d %d slot %d count %d at %d %d name %n", &index, &c.control,
+                               &c.slot, &c.count, &c.windowX, &c.windowY, &consumed) == 6 &&
                    index == dialog) {
             c.name = line.substr(static_cast<size_t>(consumed));
             current.push_back(c);
         }
     }
     return screen;
+}
+
+// The parts a hero wears in its composed picture, as the trace last gave them.
+struct sLooks {
+    int unique = 0;
+    std::string helmet, armour, weapon, mantle;
+};
+
+// The heroes' looks by character id (the player's own is 1).
+inline std::map<int, sLooks> Looks(const std::vector<std::string>& lines) {
+    std::map<int, sLooks> out;
+    for (const std::string& line : lines) {
+        int id = 0;
+        sLooks l;
+        char helmet[16] = {}, armour[16] = {}, weapon[16] = {}, mantle[16] = {};
+        if (std::sscanf(line.c_str(), "[trace] looks %d unique %d helmet %15s armour %15s weapon %15s mantle %15s", &id,
+                        &l.unique, helmet, armour, weapon, mantle) == 6) {
+            l.helmet = helmet, l.armour = armour, l.weapon = weapon, l.mantle = mantle;
+            out[id] = l;
+        }
+    }
+    return out;
 }
 
 // The words of the dialog of that index on the last screen: its title under -1, then what its static

@@ -130,6 +130,21 @@ TEST_F(ItemEquipFilesTest, EveryLoaderFillsItsRecordFieldByField) {
     EXPECT_STREQ(m->GetName(2901), "Mantle two K");
 }
 
+TEST_F(ItemEquipFilesTest, WeaponsAndThePartsAHeroShowsNameTheirHeroImageCodeInTheThirdColumn) {
+    Start(ConstServiceArea_Korea);
+    auto m = TypedClient();
+    m->LoadItemTypeFiles();
+    // every fixture row holds "x" there; belts, necklaces, shoes, rings and bags are not drawn
+    for (const Expect& e : kRows) {
+        SCOPED_TRACE(e.unique);
+        const bool shown = e.type <= ITEMTYPE_ARMOUR || e.type == ITEMTYPE_DRESS || e.type == ITEMTYPE_HAT ||
+                           e.type == ITEMTYPE_MANTLE;
+        if (shown) EXPECT_STREQ(m->GetItemHeroCode(e.unique), "x");
+        else EXPECT_EQ(m->GetItemHeroCode(e.unique), nullptr);
+    }
+    EXPECT_EQ(m->GetItemHeroCode(9999), nullptr);
+}
+
 TEST_F(ItemEquipFilesTest, EdgeRowsOfTheWornFiles) {
     Start(ConstServiceArea_English);
     auto m = TypedClient();

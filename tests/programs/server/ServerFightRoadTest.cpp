@@ -188,10 +188,10 @@ TEST_F(FightRoad, TheVillagesRaccoonsComeFromTheServersGroupTableInTheirMeadow) 
     Player a;
     Enter(a, "player", 0);
     ASSERT_TRUE(Until([&] { return !SeenOfKind(a, kRaccoon).empty(); }, {&a}, 15000)) << a.Types();
-    // the group's area: two tiles round (27, 44), a free tile found at most five further
+    // the group's area: two tiles round (36, 42), a free tile found at most five further
     for (const Seen& s : SeenOfKind(a, kRaccoon)) {
-        EXPECT_LE(std::abs(s.x - 27), 7) << s.x;
-        EXPECT_LE(std::abs(s.y - 44), 7) << s.y;
+        EXPECT_LE(std::abs(s.x - 36), 7) << s.x;
+        EXPECT_LE(std::abs(s.y - 42), 7) << s.y;
     }
 }
 
@@ -284,8 +284,8 @@ TEST_F(FightRoad, AFelledRaccoonsSalveLiesOnItsTileForBothPlayersAndAPickUpPutsI
     EXPECT_EQ(drop.siMapIndex, 1);
     EXPECT_EQ(drop.siC, testsupport::kSampleRaccoonDrop);
     EXPECT_GT(drop.uiD, 0);
-    EXPECT_LE(std::abs(drop.siA - 27), 9) << drop.siA;  // by the meadow, where the raccoon fell
-    EXPECT_LE(std::abs(drop.siB - 44), 9) << drop.siB;
+    EXPECT_LE(std::abs(drop.siA - 36), 9) << drop.siA;  // by the meadow, where the raccoon fell
+    EXPECT_LE(std::abs(drop.siB - 42), 9) << drop.siB;
     ASSERT_TRUE(Until([&] {
         const auto seen = lying(b);
         return std::any_of(seen.begin(), seen.end(), [&](const sMsgMapObject& m) { return m.uiD == drop.uiD; });
