@@ -116,7 +116,8 @@ void Walk(const uint8_t* data, size_t size) {
     platform::ForgetDirectoryCache();
     const auto before = Files();
     std::string why;
-    if (ApplyPatch("Download\\patch.zip", &why)) return;
+    // a version key that takes anything: what is walked is the archive
+    if (ApplyPatch("Download\\patch.zip", 4, [](SI32, std::string*) { return true; }, &why)) return;
     platform::ForgetDirectoryCache();
     if (why.empty() || Files() != before) __builtin_trap();  // a refused patch changes nothing
 }
