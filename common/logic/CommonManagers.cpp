@@ -182,7 +182,6 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     cltNPCItemList* npcItems = main->Install(&M::pclNPCItemList, new cltNPCItemList());
     npcItems->Init(items);
     npcItems->MakeItems(0);
-    CreateSystemNPCManager(main);
     main->Install(&M::pclDiseaseManager, new cltDiseaseManager());
     CreateHorseManager(main);
 
@@ -236,6 +235,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclQuestManager, new cltQuestManager());
     main->Install(&M::pclNamingQuestManager, new cltNamingQuestManager())
         ->LoadNamingQuest(cltNamingQuestManager::kListFile);
+    // the system NPCs' table names the quest types they give, which the quest manager reads
+    CreateSystemNPCManager(main);
 
     // the curing items are bound once the quest files are read
     Progress(28);

@@ -16,6 +16,7 @@
 
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0000PersonAnswers.h"
 #include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/DbMsg0300ItemUse.h"
 #include "common/protocol/DbMsg1400Market.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr const char* kSampleName = "player";
 constexpr SI32 kSampleNumber = 777;
 constexpr SI32 kLoadFirstNumber = 10001;
+constexpr SI32 kSecondNumber = 778;
 constexpr SI16 kVillageMap = 1;
 constexpr const char* kSuffix = ".acc";
 
@@ -248,6 +250,18 @@ DbAccount SampleAccount() {
     return a;
 }
 
+DbAccount SecondSampleAccount(SI32 personId) {
+    DbAccount a;
+    a.name = kSecondSampleAccount;
+    a.number = kSecondNumber;
+    a.slots[0] = Person(personId, kSecondSamplePerson, 7, kSecondSampleX, kSecondSampleY, 10);
+    a.slots[0].exp = 5000;  // where level 10 begins
+    a.slots[0].money = 800;
+    a.slots[0].items.push_back({16, 5020, 3, {}});  // salves to trade
+    AddStartingGear(a.slots[0]);
+    return a;
+}
+
 // ---- the store ----
 
 std::string DbStore::Format(const DbAccount& a) {
@@ -363,6 +377,16 @@ bool DbStore::Open(const std::string& folder, SI32 extra, std::string* why, SI32
         m_accounts[sample.number] = std::move(sample);
     }
     m_sampleNumber = named(kSampleName);
+    // the second player of the sample world, for the trade and the party between two windows
+    if (named(kSecondSampleAccount) == 0) {
+        SI32 id = 3;  // after Aldric and Brenna, and after any person made since
+        for (const auto& [number, a] : m_accounts)
+            for (const DbPerson& p : a.slots) id = std::max(id, p.personId + 1);
+        DbAccount second = SecondSampleAccount(id);
+        if (m_accounts.count(second.number)) return *why = "account number 778 is not the second sample account's", false;
+        if (!Write(second)) return *why = "cannot write to " + folder, false;
+        m_accounts[second.number] = std::move(second);
+    }
     // the tiles persons already stand on stay theirs
     std::vector<std::pair<SI16, SI16>> taken;
     for (const auto& [number, a] : m_accounts)
@@ -668,7 +692,8 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
         case DBMSG_REQUEST_SETPOS:
         case DBMSG_REQUEST_CHANGEMONEY:
         case DBMSG_REQUEST_SETLEVELINFO: {
-            // saves are kept without an answer: the server waits for none
+            // saves are kept without an answer, the server waiting for none; a money change is
+            // answered with the money now held, which the server tells the person
             const SI32 personId = At<SI32>(msg, 8);
             SI32 number = 0, slot = 0;
             if (!m_store.FindPerson(personId, &number, &slot)) return true;
@@ -688,6 +713,14 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
                     const SI64 change = At<SI64>(msg, offsetof(sDBRequest_ChangeMoney, siChangeMoney));
                     p.money = std::max<SI64>(0, p.money + change);
                     line = "SAVE money " + std::to_string(personId) + " " + std::to_string(p.money);
+                    auto out = StartAnswer<sDBResponse_ChangeMoney>(DBMSG_RESPONSE_CHANGEMONEY, msg);
+                    out->siResult = 1;
+                    out->siPersonID = personId;
+                    out->usCharID = At<UI16>(msg, offsetof(sDBRequest_ChangeMoney, siCharID));
+                    out->siReason = At<SI16>(msg, offsetof(sDBRequest_ChangeMoney, siReason));
+                    out->siChange = change;
+                    out->siMoney = p.money;
+                    Put(out, answer);
                 } else {
                     const auto r = ReadRecord<sDBRequest_SetLevelInfo>(msg);
                     p.level = static_cast<SI16>(r->siLevel);

@@ -13,7 +13,8 @@
 //   mark INDEX YEAR MONTH DAY HOUR MINUTE   the slot is marked for deletion at that time
 //   quest INDEX TYPE MASK UNIQUE STAGE KIND PARA COUNT   a quest type's state row of the slot's person
 // An empty folder is given the sample world's account "player" (number 777): Aldric and Brenna in
-// the sample village, the third slot empty. Names are compared without case; an account the folder
+// the sample village, the third slot empty; and the second player's, "friend" (778): Corwin beside
+// them, whenever the folder lacks it. Names are compared without case; an account the folder
 // does not know logs in as the sample account, so any login of the sample road works.
 #include <array>
 #include <map>
@@ -158,5 +159,11 @@ private:
 
 // The sample world's account as the folder starts with it.
 DbAccount SampleAccount();
+// The second player's account and person, and the tile the person starts on.
+inline constexpr char kSecondSampleAccount[] = "friend";
+inline constexpr char kSecondSamplePerson[] = "Corwin";
+inline constexpr SI16 kSecondSampleX = 36, kSecondSampleY = 36;
+// The second player's account with its person of that id.
+DbAccount SecondSampleAccount(SI32 personId);
 
 }  // namespace peer

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -17,6 +18,7 @@
 
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0000PersonAnswers.h"
 #include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg0300Items.h"
@@ -138,9 +140,34 @@ TEST_F(DbPeerTest, AnEmptyFolderHoldsTheSampleAccountWhoseListAndPersonsAreAnswe
     EXPECT_EQ(Whole(12345, 0)->siResult, 0);
 }
 
+// The second player of the sample world stands beside Aldric with salves to trade; a folder kept
+// from before him is given him with a person id no person of it holds.
+TEST_F(DbPeerTest, TheSecondSampleAccountIsGivenToEveryFolderThatLacksIt) {
+    const auto list = List(778);
+    EXPECT_STREQ(list.clBI[0].GetName(), "Corwin");
+    EXPECT_EQ(list.clBI[0].clPerson.GetPersonID(), 3);
+    EXPECT_TRUE(testsupport::SampleVillageTileFree(list.clBI[0].GetX(), list.clBI[0].GetY()));
+    EXPECT_FALSE(list.clBI[0].GetX() == 33 && list.clBI[0].GetY() == 36) << "Aldric's tile";
+    cltItem salves;
+    std::memcpy(static_cast<void*>(&salves), Whole(778, 0)->uiItem + 16 * sizeof salves, sizeof salves);
+    EXPECT_EQ(salves.siUnique, 5020);
+    EXPECT_GT(salves.siItemNum, 1);
+
+    peer::DbAccount sample = peer::SampleAccount();
+    sample.slots[2] = sample.slots[1];
+    sample.slots[2].personId = 3;
+    sample.slots[2].name = "Cedric";
+    std::filesystem::remove_all(dir.Path() + "/db");
+    std::filesystem::create_directories(dir.Path() + "/db");
+    std::ofstream(dir.Path() + "/db/player.acc") << peer::DbStore::Format(sample);
+    Open();
+    EXPECT_EQ(List(778).clBI[0].clPerson.GetPersonID(), 4);
+    EXPECT_EQ(List(777).clBI[2].clPerson.GetPersonID(), 3);
+}
+
 TEST_F(DbPeerTest, TheFrontStandInAcceptsEveryAccountEchoingTheSender) {
     Open(1);
-    for (const auto& [name, number] : std::vector<std::pair<std::string, SI32>>{{"LOAD0001", 10001}, {"anyone", 777}}) {
+    for (const auto& [name, number] : std::vector<std::pair<std::string, SI32>>{{"LOAD0001", 10001}, {"Friend", 778}, {"anyone", 777}}) {
         std::vector<UI8> check(SERVERLOGIN_SIZE, 0);
         SetPacketSize(check.data(), SERVERLOGIN_SIZE);
         SetPacketType(check.data(), FRONTMSG_REQUEST_SERVERLOGIN);
@@ -164,8 +191,13 @@ TEST_F(DbPeerTest, TheFrontStandInAcceptsEveryAccountEchoingTheSender) {
 
 TEST_F(DbPeerTest, SavesReachTheFolderAtOnceAndANewRunStartsFromThem) {
     SavePos(1, 40, 31);
-    sDBRequest_ChangeMoney money(1, 3, 0, -250);
-    EXPECT_TRUE(Ask(Msg(money)).empty());
+    // a money change is answered with the money now held, for the server to tell its person
+    sDBRequest_ChangeMoney money(1, 3, 2, -250);
+    const auto paid = As<sDBResponse_ChangeMoney>(Ask(Msg(money)));
+    EXPECT_EQ(GetPacketType(reinterpret_cast<const UI8*>(&paid)), DBMSG_RESPONSE_CHANGEMONEY);
+    EXPECT_EQ(std::make_tuple(paid.siResult, paid.siPersonID, static_cast<int>(paid.usCharID), static_cast<int>(paid.siReason),
+                              paid.siChange, paid.siMoney),
+              std::make_tuple(1, 1, 3, 2, SI64{-250}, SI64{750}));
     sDBRequest_SetPos unknown;
     InitDBCharRequest(&unknown, DBMSG_REQUEST_SETPOS, 3);
     unknown.siPersonID = 99;

@@ -178,6 +178,11 @@ bool ParseLine(const std::string& line, Step* step, std::string* why) {
         step->limitMs = static_cast<UI32>(n);
         return true;
     }
+    if (verb == "repeat") {
+        step->kind = Step::Kind::Repeat;
+        if (in >> word) return *why = "repeat takes nothing", false;
+        return true;
+    }
     if (!(in >> word) || !ParseLink(word, &step->link)) return *why = "no link", false;
     if (step->link == Link::Db && verb != "on") return *why = "db names every database session only in an on step", false;
     if (verb == "drop" || verb == "hold" || verb == "release") {
@@ -295,6 +300,7 @@ bool ParseScript(const std::string& text, Script* script, std::string* error) {
     script->clear();
     std::istringstream in(text);
     std::string line;
+    bool waits = false;  // a step before that waits for the other side
     for (int number = 1; std::getline(in, line); ++number) {
         const size_t hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
@@ -305,6 +311,12 @@ bool ParseScript(const std::string& text, Script* script, std::string* error) {
             if (error) *error = "line " + std::to_string(number) + ": " + why;
             return false;
         }
+        // a pass that waits for nothing would run again at once, for ever
+        if (step.kind == Step::Kind::Repeat && !waits) {
+            if (error) *error = "line " + std::to_string(number) + ": repeat needs a connected or expect step before it";
+            return false;
+        }
+        waits = waits || step.kind == Step::Kind::Connected || step.kind == Step::Kind::Expect;
         script->push_back(std::move(step));
     }
     return true;

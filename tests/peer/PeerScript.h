@@ -12,6 +12,11 @@
 //   connected LINK N [within:MS]
 //                        waits until the link has been connected N times in all
 //   wait MS
+//   repeat               runs the script again from its first step: its connected steps then count
+//                        the connections from where the last pass's left off, and an on step the
+//                        link already holds is not added again (a front server that takes any
+//                        number of log-ins, one after another); it needs a connected or expect
+//                        step before it
 //   on LINK TYPE reply TYPE [packed] [raw] FIELD...
 //                        from then on, every message of that type the client sends on the link is
 //                        answered at once with the reply (the script goes on meanwhile; the
@@ -54,7 +59,7 @@ struct BodyPart {
 };
 
 struct Step {
-    enum class Kind { Send, Expect, Drop, Hold, Release, Wait, Connected, On } kind = Kind::Wait;
+    enum class Kind { Send, Expect, Drop, Hold, Release, Wait, Connected, On, Repeat } kind = Kind::Wait;
     Link link = Link::Front;
     UI16 type = 0;
     UI16 replyType = 0;          // On: the answer's type (type is the request's)

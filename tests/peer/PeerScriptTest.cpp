@@ -1,5 +1,12 @@
-// The peer's script text: what each step and field turns into, and the lines it refuses.
+// The peer's script text: what each step and field turns into, the lines it refuses, and a front that
+// repeats its script for each client in turn.
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -9,6 +16,8 @@
 
 #include "common/protocol/Msg0100Person.h"
 #include "tests/peer/PeerScript.h"
+#include "tests/peer/TestPeer.h"
+#include "tests/support/FixtureWriter.h"
 
 namespace {
 
@@ -115,7 +124,8 @@ TEST(PeerScript, BadLinesAreRefusedWithTheirNumber) {
                                "wait", "hop game", "send game 1 s:2:abc", "expect game 2 size:x",
                                "connected game", "connected game 0", "connected game 1 size:5",
                                "send game 1 echo", "on game 117 118", "on game 117 reply 118 chat:NoUnique",
-                               "on game 117 reply 118 chat:AVeryLongSpeakerName:1", "on game 240 reply 241 echo:1"};
+                               "on game 117 reply 118 chat:AVeryLongSpeakerName:1", "on game 240 reply 241 echo:1",
+                               "repeat", "repeat front"};
     for (const char* line : bad) {
         peer::Script script;
         std::string error;
@@ -125,6 +135,78 @@ TEST(PeerScript, BadLinesAreRefusedWithTheirNumber) {
 }
 
 }  // namespace
+
+// A front server for any number of log-ins: standing answers, then each link keyed in turn.
+TEST(PeerScript, ARepeatComesAfterAStepThatWaits) {
+    peer::Script script;
+    std::string error;
+    ASSERT_TRUE(peer::ParseScript("on front 3 reply 1002 worlds:1\n"
+                                  "connected front 1\n"
+                                  "send front 30000 z:2 b:17 z:1 b:34\n"
+                                  "repeat\n",
+                                  &script, &error))
+        << error;
+    ASSERT_EQ(script.size(), 4u);
+    EXPECT_EQ(script[3].kind, peer::Step::Kind::Repeat);
+    EXPECT_FALSE(peer::ParseScript("send front 30000 z:2\nwait 10\nrepeat\n", &script, &error));
+    EXPECT_EQ(error.rfind("line 3:", 0), 0u) << error;
+    // the shipped front script of the own-server road is one of them
+    EXPECT_TRUE(peer::ParseScript(testsupport::ReadFixture("client/SampleFront.peer"), &script, &error)) << error;
+    EXPECT_EQ(script.back().kind, peer::Step::Kind::Repeat);
+}
+
+namespace {
+
+// A plain link to the peer's front port on loopback, reading with a time limit.
+class FrontLink {
+public:
+    explicit FrontLink(UI16 port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        timeval limit{5, 0};
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        m_connected = connect(m_socket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    }
+    ~FrontLink() { close(m_socket); }
+    // The type of the first message that comes, 0 when none comes in time.
+    UI16 FirstType() {
+        UI8 head[5];
+        size_t got = 0;
+        while (m_connected && got < sizeof head) {
+            const ssize_t n = recv(m_socket, head + got, sizeof head - got, 0);
+            if (n <= 0) return 0;
+            got += static_cast<size_t>(n);
+        }
+        return got == sizeof head ? static_cast<UI16>(head[3] | head[4] << 8) : 0;
+    }
+
+private:
+    int m_socket;
+    bool m_connected = false;
+};
+
+}  // namespace
+
+// Each client that comes after the last one left is keyed in its turn: the connected step counts from
+// the connections the pass before took.
+TEST(PeerScript, ARepeatingFrontKeysEveryLinkInItsTurn) {
+    peer::Script script;
+    std::string error;
+    ASSERT_TRUE(peer::ParseScript("connected front 1 within:5000\nsend front 30000 z:2 b:17 z:1 b:34\nrepeat\n", &script,
+                                  &error))
+        << error;
+    peer::TestPeer peer([](const std::string&) {});
+    ASSERT_TRUE(peer.Begin(0));
+    peer.Run(std::move(script));
+    for (int client = 0; client < 3; ++client) {
+        FrontLink link(peer.FrontPort());
+        EXPECT_EQ(link.FirstType(), peer::kFrontKeyType) << "client " << client;
+    }
+    EXPECT_FALSE(peer.Finished());
+    peer.Stop();
+}
 
 // The game server's peer: its links by name, "db" for every database session in an on step only,
 // and the hold and release steps.

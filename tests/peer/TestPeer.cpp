@@ -181,6 +181,8 @@ bool PeerLink::Applies(NSession* session) {
 
 void PeerLink::AddRule(const Step& rule) {
     std::lock_guard lock(m_ruleLock);
+    for (const Step& held : m_rules)
+        if (held.text == rule.text) return;
     m_rules.push_back(rule);
 }
 
@@ -308,6 +310,12 @@ void TestPeer::Stop() {
 void TestPeer::RunSteps(const Script& script) {
     for (size_t i = 0; i < script.size() && !m_stopping; ++i) {
         std::string why;
+        if (script[i].kind == Step::Kind::Repeat) {
+            Report("STEP " + std::to_string(i + 1) + " OK");
+            for (SI32 l = 0; l < kLinkCount; ++l) m_connectBase[l] = m_connectSeen[l];
+            i = static_cast<size_t>(-1);
+            continue;
+        }
         if (!RunStep(script[i], &why)) {
             Report("FAIL " + std::to_string(i + 1) + " " + why);
             m_finished = true;
@@ -339,10 +347,13 @@ bool TestPeer::RunStep(const Step& step, std::string* why) {
             return true;
         case Step::Kind::Connected: {
             PeerLink& link = Get(step.link);
-            while (link.Connects() < step.count || !link.Current()) {
+            const SI32 l = static_cast<SI32>(step.link);
+            const UI32 count = m_connectBase[l] + step.count;
+            while (link.Connects() < count || !link.Current()) {
                 if (Left(deadline) == 0 || m_stopping) return *why = "not connected", false;
                 platform::SleepMs(2);
             }
+            m_connectSeen[l] = count;
             return true;
         }
         case Step::Kind::On:
@@ -354,6 +365,8 @@ bool TestPeer::RunStep(const Step& step, std::string* why) {
             if (!Has(step.link)) return *why = "no such link here", false;
             Get(step.link).AddRule(step);
             return true;
+        case Step::Kind::Repeat:
+            return true;  // RunSteps takes it
         case Step::Kind::Hold:
             Get(step.link).Hold();
             return true;

@@ -77,7 +77,8 @@ public:
     bool Take(const std::function<bool(const std::vector<UI8>&)>& test, UI32 deadlineMs);
     // Wakes a waiting Take (the peer is stopping).
     void Wake();
-    // From now on every message of the rule's type is answered with its reply.
+    // From now on every message of the rule's type is answered with its reply; a rule of the same line
+    // as one the link holds is not added again.
     void AddRule(const Step& rule);
     // From now on the link's messages are left unread.
     void Hold() { m_held = true; }
@@ -165,6 +166,10 @@ private:
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_finished{false};
     UI16 m_worldPort = 0;
+    // The script's thread's: the connections of each link its connected steps count from (those of
+    // the passes before a repeat) and those the last connected step waited for.
+    UI32 m_connectBase[kLinkCount] = {};
+    UI32 m_connectSeen[kLinkCount] = {};
 };
 
 }  // namespace peer
