@@ -377,18 +377,12 @@ bool DbStore::Open(const std::string& folder, SI32 extra, std::string* why, SI32
         m_accounts[sample.number] = std::move(sample);
     }
     m_sampleNumber = named(kSampleName);
-    // the second player of the sample world, for the trade and the party between two windows
-    if (named(kSecondSampleAccount) == 0) {
-        SI32 id = 3;  // after Aldric and Brenna, and after any person made since
-        for (const auto& [number, a] : m_accounts)
-            for (const DbPerson& p : a.slots) id = std::max(id, p.personId + 1);
-        DbAccount second = SecondSampleAccount(id);
-        if (m_accounts.count(second.number)) return *why = "account number 778 is not the second sample account's", false;
-        if (!Write(second)) return *why = "cannot write to " + folder, false;
-        m_accounts[second.number] = std::move(second);
-    }
+    // the second player of the sample world, for the trade and the party between two windows: made
+    // after the load accounts, so that theirs keep the person ids they always had, his tile kept
+    const bool second = named(kSecondSampleAccount) == 0;
     // the tiles persons already stand on stay theirs
     std::vector<std::pair<SI16, SI16>> taken;
+    if (second) taken.emplace_back(kSecondSampleX, kSecondSampleY);
     for (const auto& [number, a] : m_accounts)
         for (const DbPerson& p : a.slots)
             if (p.personId) {
@@ -428,6 +422,15 @@ bool DbStore::Open(const std::string& folder, SI32 extra, std::string* why, SI32
         a.slots[0] = Person(m_nextPersonId++, name, static_cast<UI16>(5 + i % 4), x, y, 10);
         a.slots[0].map = static_cast<SI16>(kVillageMap + static_cast<SI32>(map));
         a.slots[0].money = 2000;
+        if (!Write(a)) return *why = "cannot write to " + folder, false;
+        m_accounts[a.number] = std::move(a);
+    }
+    if (second) {
+        // after Aldric and Brenna, and after any person made since
+        const SI32 id = std::max<SI32>(3, m_nextPersonId);
+        m_nextPersonId = id + 1;
+        DbAccount a = SecondSampleAccount(id);
+        if (m_accounts.count(a.number)) return *why = "account number 778 is not the second sample account's", false;
         if (!Write(a)) return *why = "cannot write to " + folder, false;
         m_accounts[a.number] = std::move(a);
     }
