@@ -716,14 +716,6 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
                     const SI64 change = At<SI64>(msg, offsetof(sDBRequest_ChangeMoney, siChangeMoney));
                     p.money = std::max<SI64>(0, p.money + change);
                     line = "SAVE money " + std::to_string(personId) + " " + std::to_string(p.money);
-                    auto out = StartAnswer<sDBResponse_ChangeMoney>(DBMSG_RESPONSE_CHANGEMONEY, msg);
-                    out->siResult = 1;
-                    out->siPersonID = personId;
-                    out->usCharID = At<UI16>(msg, offsetof(sDBRequest_ChangeMoney, siCharID));
-                    out->siReason = At<SI16>(msg, offsetof(sDBRequest_ChangeMoney, siReason));
-                    out->siChange = change;
-                    out->siMoney = p.money;
-                    Put(out, answer);
                 } else {
                     const auto r = ReadRecord<sDBRequest_SetLevelInfo>(msg);
                     p.level = static_cast<SI16>(r->siLevel);
@@ -738,6 +730,19 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
             if (!kept) {
                 const char* what = type == DBMSG_REQUEST_SETPOS ? "pos" : type == DBMSG_REQUEST_CHANGEMONEY ? "money" : "level";
                 line = std::string("UNSAVED ") + what + " " + std::to_string(personId);
+            }
+            if (type == DBMSG_REQUEST_CHANGEMONEY) {
+                // the money as the folder now keeps it: a change it could not keep is refused
+                DbAccount now;
+                const SI64 money = m_store.Get(number, &now) ? now.slots[static_cast<size_t>(slot)].money : 0;
+                auto out = StartAnswer<sDBResponse_ChangeMoney>(DBMSG_RESPONSE_CHANGEMONEY, msg);
+                out->siResult = kept ? 1 : 0;
+                out->siPersonID = personId;
+                out->usCharID = At<UI16>(msg, offsetof(sDBRequest_ChangeMoney, siCharID));
+                out->siReason = At<SI16>(msg, offsetof(sDBRequest_ChangeMoney, siReason));
+                out->siChange = kept ? At<SI64>(msg, offsetof(sDBRequest_ChangeMoney, siChangeMoney)) : 0;
+                out->siMoney = money;
+                Put(out, answer);
             }
             Say(line);
             return true;

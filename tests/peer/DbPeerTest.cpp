@@ -444,7 +444,8 @@ TEST_F(DbPeerTest, AChangeTheFolderCannotTakeIsRefusedReportedAndLeavesNoTempora
         std::function<SI32(const std::vector<UI8>&)> result;
     } cases[] = {
         {"pos", Msg(pos), {}},
-        {"money", Msg(sDBRequest_ChangeMoney(1, 3, 0, -250)), {}},
+        {"money", Msg(sDBRequest_ChangeMoney(1, 3, 0, -250)),
+         [](const std::vector<UI8>& a) { return As<sDBResponse_ChangeMoney>(a).siResult; }},
         {"input", Msg(sDBRequest_InputItemToPerson(3, 1, 16, 3, true, salve, false)),
          [](const std::vector<UI8>& a) { return As<sDBResponse_InputItemToPerson>(a).clHead.siResult; }},
         {"trade", Msg(*trade), [](const std::vector<UI8>& a) { return As<sDBResponse_PrivateTrade>(a).siResult; }},
