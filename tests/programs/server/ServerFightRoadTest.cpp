@@ -380,6 +380,13 @@ TEST_F(FightRoad, AldricWearsHisSwordAndArmourTheSecondPlayerSeesThemAndTheyStay
     EXPECT_EQ(seen[0], 0);
     EXPECT_EQ(seen[2], 0);
     EXPECT_FALSE(own.db.Has("SAVE move 1 15 1"));
+    // Aldric's own changes come on his link, which may be behind the second player's
+    const auto worn = [&](SI16 pos, SI32 unique) {
+        for (const sPersonItemChange& change : BodiesOf<sPersonItemChange>(a, kMsgPersonItemChange))
+            if (change.siPos == pos && change.clItem.siUnique == unique) return true;
+        return false;
+    };
+    ASSERT_TRUE(Until([&] { return worn(2, kSword) && worn(1, kArmour); }, {&a, &b})) << a.Types();
     auto person = std::make_unique<cltPersonInfo>();
     for (const sPersonItemChange& change : BodiesOf<sPersonItemChange>(a, kMsgPersonItemChange)) change.Apply(person.get(), nullptr);
     EXPECT_EQ(person->clCharItem.clItem[2].siUnique, kSword);
