@@ -304,6 +304,9 @@ void TestPeer::Stop() {
     for (auto& link : m_links)
         if (link) link->Wake();
     if (m_runner.joinable()) m_runner.join();
+    // every link's threads end before any link goes: one link's answer reads the others' ports
+    for (auto& link : m_links)
+        if (link) link->Stop();
     for (auto& link : m_links) link.reset();
 }
 
