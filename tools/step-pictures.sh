@@ -47,7 +47,7 @@ shots() {
   done
 }
 # the fight: the way cleared, the raccoon hit, felled, its salve on the ground, the inventory holding it
-shots tests_client_own_server '*Raccoon*' fight 2 4
+shots tests_client_own_server '*AClickedRaccoon*' fight 2 4
 # the shop: the potion chosen, then bought; the bag and the equipment window with the sword put on
 shots tests_client_own_server '*Shopkeeper*' shop 1 2
 shots tests_client_own_server '*TheBag*' bag 1 2
