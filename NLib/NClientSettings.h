@@ -33,7 +33,7 @@ struct sSoundConfig {
     bool bChatFixed = false;      // 16: windows stay where the player put them
     SI16 siEffectStep = 0;        // 17: 0 to 4
     SI16 siMusicStep = 0;         // 18: 0 to 4
-    bool bShowCharName = false;   // 19
+    bool bShowCharName = false;   // 19: the characters' name tags are drawn
     bool bAloneDraw = false;      // 20
     bool bChatTabFixed = false;   // 21
     SI16 siChatTab = 0;           // 22: the saved tab while 21 is on
@@ -69,7 +69,7 @@ struct sClientSettings {
     bool bFullScreenChoice = false;  // the older options window's full-screen box
     bool bMiniMapShown = true;
     bool bUserMenuShown = true;
-    bool bOption19 = false;
+    bool bOption19 = false;  // the options dialog's "character names shown": the name tags are drawn
     bool bRefuseWhisper = false;
     bool bRefuseTrade = false;
     bool bRefuseLuxuryNotice = false;

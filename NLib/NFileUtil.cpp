@@ -12,7 +12,11 @@
 #include "platform/VirtualMemory.h"
 
 char* FormatText512V(char (&buf)[512], const char* format, va_list args) {
+    // the caller's own format, forwarded with its arguments
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     int n = std::vsnprintf(buf, sizeof buf, format ? format : "", args);
+#pragma GCC diagnostic pop
     if (n < 0) {
         buf[0] = 0;
     } else if (static_cast<size_t>(n) >= sizeof buf) {

@@ -1,21 +1,29 @@
 #include "NLib/NLog.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "NLib/Managers.h"
+#include "NLib/NLoadFaults.h"
 #include "NLib/cltCommonLogic.h"
 #include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
 #include "platform/SystemTime.h"
+#include "platform/Terminal.h"
 
 namespace {
 
 // Formats into dst (dstSize bytes), cut without splitting a double-byte character.
 void FormatCut(char* dst, size_t dstSize, const char* format, va_list args) {
     char big[cltLog::kTextSize * 2];
+    // the caller's own format, forwarded with its arguments
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     int n = std::vsnprintf(big, sizeof big, format ? format : "", args);
+#pragma GCC diagnostic pop
     if (n < 0) big[0] = 0;
     platform::CopyText(dst, dstSize, big);
 }
@@ -31,12 +39,15 @@ int ReportError(const char* caption, const char* format, ...) {
 
     cltCommonLogic* main = pclClient;
     if (!main) return 0;
+    NoteReportFault(caption, text);
     if (main->siProgramMode == PROGRAMMODE_CLIENT) {
         int answer = platform::ShowError(caption, text);
         if (platform::IsMainThread()) return answer;
         // a worker thread never waits on a box: its report goes to the log as well
     }
-    if (MainManager<cltLog>(main)) MainManager<cltLog>(main)->Write("Config\\MsgBoxError.log", "%s", text);
+    // the line keeps the box's caption: many reports name their table only there
+    if (MainManager<cltLog>(main))
+        MainManager<cltLog>(main)->Write("Config\\MsgBoxError.log", "[%s] %s", caption ? caption : "", text);
     return 0;
 }
 
@@ -107,7 +118,15 @@ void cltLog::WriteDated(const char* name, const char* format, ...) {
 void cltLog::AppendLine(const char* path) {
     if (!path) return;
     FILE* f = platform::OpenFile(path, "a");
-    if (!f) return;  // the line is lost, as with any unwritable log
+    if (!f) {
+        // the line is lost, as with any unwritable log; the terminal hears of it once
+        const int error = errno;
+        if (!m_bLossTold && platform::GetErrorEcho())
+            platform::WriteToTerminal(stderr, std::string("the log ") + path + " cannot be written (" + std::strerror(error) +
+                                                  "): its lines and those of any other log that cannot be written are lost (told once)\n");
+        m_bLossTold = true;
+        return;
+    }
     platform::SYSTEMTIME now;
     platform::GetLocalTime(&now);
     std::snprintf(m_szDate, sizeof m_szDate, "%02d/%02d/%02d", now.wMonth, now.wDay, now.wYear % 100);

@@ -18,7 +18,9 @@ void LogErrorLineV(const char* format, va_list args);
 // Appends the text and a line end to Config\Memory_Error.log.
 void WriteMemoryErrorLog(const char* text);
 
-// Appends "text \t MM/DD/YY \t HH:MM:SS" lines to files; any thread may log.
+// Appends "text \t MM/DD/YY \t HH:MM:SS" lines to files; any thread may log. A line that cannot be
+// written is lost; the first such loss of a writer is told on the terminal (unless the error echo is
+// off), so that a folder the program may not write in does not swallow its logs without a word.
 class cltLog {
 public:
     static constexpr size_t kTextSize = 2048;
@@ -38,6 +40,7 @@ private:
     void AppendLine(const char* path);  // under m_lock
 
     std::mutex m_lock;
+    bool m_bLossTold = false;  // a line was lost and the terminal was told (once a writer)
     char m_szText[kTextSize] = {};
     char m_szTime[128] = {};
     char m_szDate[128] = {};

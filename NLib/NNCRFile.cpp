@@ -100,6 +100,17 @@ bool ReadNCRHeader(const UI8* image, size_t imageSize, bool checkMark, sNCRHeade
     return true;
 }
 
+std::string DescribeNCRFault(const UI8* head, size_t headSize, size_t fileSize) {
+    if (fileSize == 0) return "is empty";
+    if (!head || headSize < NCR_HEADER_SIZE || fileSize < NCR_HEADER_SIZE || !HasNCRMark(head, headSize))
+        return "is not a container";
+    sNCRHeader h;
+    std::memcpy(&h, head, sizeof h);
+    if (static_cast<UI64>(h.uiBodyLength) + NCR_HEADER_SIZE <= fileSize) return {};
+    return "is cut short: its container holds " + std::to_string(fileSize - NCR_HEADER_SIZE) + " of " +
+           std::to_string(h.uiBodyLength) + " bytes";
+}
+
 bool DecodeNCRImage(const UI8* image, size_t imageSize, bool checkMark, UI8* out, size_t outSize,
                     UI32* bodyLength) {
     sNCRHeader h;

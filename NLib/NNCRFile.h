@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -78,6 +79,10 @@ bool HasNCRMark(const UI8* bytes, size_t size);
 // Checks a container held in memory: a whole header, the mark when `checkMark`, and a body that lies
 // within the bytes. On success gives the header.
 bool ReadNCRHeader(const UI8* image, size_t imageSize, bool checkMark, sNCRHeader* header);
+
+// Why the bytes are no whole container, for a report: "is empty", "is not a container" or "is cut
+// short: ..."; empty when they are one. `head` holds the first headSize bytes of a file of fileSize.
+std::string DescribeNCRFault(const UI8* head, size_t headSize, size_t fileSize);
 
 // Descrambles the body of a container held in memory into `out`, which must hold the body
 // (`outSize` >= body length). False, with nothing written, when the image or the buffer falls short.

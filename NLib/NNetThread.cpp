@@ -287,11 +287,14 @@ void NListener::DoCommand(SI32 command, bool* stop) {
             std::lock_guard lock(m_addressLock);
             address = m_address;
         }
-        m_socket = platform::OpenListenSocket(address, kBacklog);
+        int error = 0;
+        m_socket = platform::OpenListenSocket(address, kBacklog, &error);
         if (m_socket == platform::kNoSocket) {
+            m_openError = error != 0 ? error : -1;
             m_state = LISTEN_STATE_CLOSED;
             break;
         }
+        m_openError = 0;
         platform::SockAddrV4 local;
         m_boundPort = platform::GetLocalAddress(m_socket, &local) ? platform::NetToHost16(local.port) : 0;
         m_state = LISTEN_STATE_ACCEPTING;
@@ -323,6 +326,14 @@ void NListener::AcceptPending() {
         // what a peer has not read waits in its session's send ring, not in megabytes of kernel
         // buffer, so that a peer that stops reading fills its ring and is closed within seconds
         platform::SetSendBufferSize(accepted, kAcceptedSendBuffer);
+        // one address may not hold every slot: the pool's addresses are set here, on this thread
+        const SI32 limit = m_addressLimit.load();
+        if (limit > 0 && m_acceptor && m_acceptor->CountHeldBy(peer.addr) >= limit) {
+            m_lastRefusedAddress = peer.addr;
+            ++m_addressRefusals;
+            platform::CloseSocketHandle(accepted);
+            continue;
+        }
         if (m_state == LISTEN_STATE_ACCEPTING && m_acceptor && m_acceptor->AcceptInto(accepted, peer)) continue;
         platform::CloseSocketHandle(accepted);
     }

@@ -119,7 +119,10 @@ public:
     // the port (0: a free one, see GetBoundPort).
     bool Start(NSessionPool* acceptor, UI16 port);
     // The commands are queued in order and carried out by the thread; none waits.
-    void Open() { Command(LISTENER_CMD_OPEN); }
+    void Open() {
+        m_openError = 0;  // the open's own outcome is awaited
+        Command(LISTENER_CMD_OPEN);
+    }
     void Pause() { Command(LISTENER_CMD_PAUSE); }
     void Close() { Command(LISTENER_CMD_CLOSE); }
     // Ends the thread (closing the socket) and waits for it.
@@ -128,11 +131,20 @@ public:
     // Listen on one interface only (a dotted address) instead of any; false when it does not
     // parse. Takes effect at the next open.
     bool SetBindAddress(const char* dotted);
+    // At most this many of the pool's sessions for one peer address (0: no limit); a connection
+    // over it is closed at once and counted.
+    void SetAddressLimit(SI32 limit) { m_addressLimit = limit; }
 
     SI32 GetListenState() const { return m_state.load(); }
     bool IsStarted() const { return m_started.load(); }
     // The port the open socket is bound to; 0 while closed.
     UI16 GetBoundPort() const { return m_boundPort.load(); }
+    // The system's error number of the last open that failed; 0 once an open worked.
+    int GetOpenError() const { return m_openError.load(); }
+    // The connections closed for the address limit so far, and the address (network order) of the
+    // last one.
+    UI32 GetAddressRefusals() const { return m_addressRefusals.load(); }
+    UI32 GetLastRefusedAddress() const { return m_lastRefusedAddress.load(); }
 
 private:
     void Command(SI32 command);
@@ -147,6 +159,10 @@ private:
     std::atomic<SI32> m_state{LISTEN_STATE_CLOSED};
     std::atomic<bool> m_started{false};
     std::atomic<UI16> m_boundPort{0};
+    std::atomic<int> m_openError{0};
+    std::atomic<SI32> m_addressLimit{0};
+    std::atomic<UI32> m_addressRefusals{0};
+    std::atomic<UI32> m_lastRefusedAddress{0};
     std::mutex m_addressLock;
     platform::SockAddrV4 m_address;
     NSessionPool* m_acceptor = nullptr;

@@ -136,6 +136,13 @@ NSession* NSessionPool::AcceptInto(platform::SocketHandle socket, const platform
     return s;
 }
 
+SI32 NSessionPool::CountHeldBy(UI32 addr) const {
+    SI32 held = 0;
+    for (SI32 i = 0; i < m_count; ++i)
+        if (const NSession* s = GetSession(i); s && s->GetState() != SESSION_STATE_NONE && s->GetPeerAddress().addr == addr) ++held;
+    return held;
+}
+
 NSession* NSessionPool::Connect(SI32 index, const char* host, UI16 port, SI32* error) {
     NSession* s = GetSession(index);
     if (!s) return nullptr;

@@ -88,6 +88,9 @@ public:
     // The listener's callback: a free session with the socket attached, or null (the listener then
     // closes the socket).
     NSession* AcceptInto(platform::SocketHandle socket, const platform::SockAddrV4& peer);
+    // The sessions that hold a connection from the peer address (network order): attached,
+    // established or closing. On the thread that accepts into the pool, which sets the addresses.
+    SI32 CountHeldBy(UI32 addr) const;
     // One step of connecting session index; the session (state 1) once connected, else null with
     // the reason in *error when given: 2 the state is not 0, 3 the session is in use, 4 the
     // address is bad, 5 not connected yet (too soon, pending, failed or timed out), 6 the session

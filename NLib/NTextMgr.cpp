@@ -6,9 +6,11 @@
 #include <set>
 #include <utility>
 
+#include "NLib/NLoadFaults.h"
 #include "NLib/NLog.h"
 #include "NLib/NNCRFile.h"
 #include "platform/CodePage.h"
+#include "platform/Paths.h"
 
 cltTextMgr g_clTextMgr;
 cltTextMgr g_clItemTextMgr;
@@ -52,10 +54,12 @@ void NoteMiss(const char* caption, const char* key) {
     if (list.seen.emplace(caption, key).second) list.order.push_back({caption, key});
 }
 
-// Notes the miss and reports it; the report's text is the key as given.
-void Miss(const char* caption, const char* key) {
+// Notes the miss and reports it; the report's text is the key as given, then the file the texts
+// came from.
+void Miss(const char* caption, const char* key, const cltTextMgr& mgr) {
     NoteMiss(caption, key);
-    ReportError(caption, "%s", key);
+    if (mgr.GetFileName()[0]) ReportError(caption, "%s: %s", key, mgr.GetFileName());
+    else ReportError(caption, "%s", key);
 }
 
 }  // namespace
@@ -81,6 +85,7 @@ void ClearTextMisses() {
 
 void cltTextMgr::Init() {
     m_poolUsed = 0;
+    m_szFileName[0] = 0;
     if (!m_pool) {
         m_pool.reset(new char[kPoolSize]);
         m_poolSize = kPoolSize;
@@ -88,17 +93,36 @@ void cltTextMgr::Init() {
     m_keys.Build(kBucketCount, kEntryCount, kKeySize, kKeyHash);
 }
 
+void cltTextMgr::RememberFile(const char* fileName) {
+    if (!m_szFileName[0] && fileName) platform::CopyText(m_szFileName, sizeof m_szFileName, fileName);
+}
+
+namespace {
+
+// A text file that is there but cannot be taken is a fault of the start; a missing one leaves its
+// texts absent, and each lookup of one is reported.
+bool NotLoaded(const char* fileName, const char* why) {
+    if (fileName && IsWatchingLoadFaults() && platform::FileExists(fileName)) NoteLoadFault(fileName, 0, "%s", why);
+    return false;
+}
+
+}  // namespace
+
 bool cltTextMgr::LoadFile(const char* fileName, SI32 column) {
+    RememberFile(fileName);
     FileBuffer file;
-    if (!file.Load(fileName)) return false;
+    if (!file.Load(fileName)) return NotLoaded(fileName, "cannot be read whole");
+    if (file.Size() == 0) NotLoaded(fileName, "is empty");
     return LoadFromMemory(file.Data(), file.Size(), column);
 }
 
 bool cltTextMgr::LoadNCRFile(const char* fileName, SI32 column) {
+    RememberFile(fileName);
     FileBuffer file;
-    if (!file.Load(fileName)) return false;
+    if (!file.Load(fileName)) return NotLoaded(fileName, "cannot be read whole");
     sNCRHeader header;
-    if (!ReadNCRHeader(file.Data(), file.Size(), true, &header)) return false;
+    if (!ReadNCRHeader(file.Data(), file.Size(), true, &header))
+        return NotLoaded(fileName, DescribeNCRFault(file.Data(), file.Size(), file.Size()).c_str());
     size_t units = header.uiBodyLength / 2;
     std::unique_ptr<char16_t[]> text(new char16_t[units + 1]);
     DescrambleNCR(file.Data() + NCR_HEADER_SIZE, reinterpret_cast<UI8*>(text.get()), units * 2, header.uiKey);
@@ -196,9 +220,9 @@ const char* GetTxtFromMgr(SI32 number, bool structure) {
     if (const char* text = g_clTextMgr.GetText(key)) return text;
     if (structure) {
         char given[24];
-        Miss("NoStructureMsg", DecimalKey(number, given));
+        Miss("NoStructureMsg", DecimalKey(number, given), g_clTextMgr);
     } else {
-        Miss("Text Manager NoTextMsg", key);
+        Miss("Text Manager NoTextMsg", key, g_clTextMgr);
     }
     return kMissingText;
 }
@@ -207,7 +231,7 @@ const char* GetHelpTxtFromMgr(SI32 number) {
     char buf[24];
     const char* key = DecimalKey(static_cast<SI64>(number) + 20000, buf);
     if (const char* text = g_clTextMgr.GetText(key)) return text;
-    Miss("Help NoTextMsg", key);
+    Miss("Help NoTextMsg", key, g_clTextMgr);
     return kMissingText;
 }
 
@@ -215,13 +239,13 @@ const char* GetItemTxtFromMgr(SI32 number) {
     char buf[24];
     const char* key = DecimalKey(number, buf);
     if (const char* text = g_clItemTextMgr.GetText(key)) return text;
-    Miss("NoItemTextMsg", key);
+    Miss("NoItemTextMsg", key, g_clItemTextMgr);
     return kMissingText;
 }
 
 const char* GetQuestTxtFromMgr(const char* key) {
     if (!key) return kMissingText;
     if (const char* text = g_clQuestTextMgr.GetText(key)) return text;
-    Miss("Quest NoTextMsg", key);
+    Miss("Quest NoTextMsg", key, g_clQuestTextMgr);
     return kMissingText;
 }

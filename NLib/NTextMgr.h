@@ -34,17 +34,23 @@ public:
     const char* GetText(const char* key) const;
     const char* GetTextOrEmpty(const char* key) const;
 
+    // The first file a load was asked for since Init (empty before): the file a missing text's report
+    // names.
+    const char* GetFileName() const { return m_szFileName; }
+
     size_t PoolUsed() const { return m_poolUsed; }
     SI32 TextCount() const { return m_keys.UsedCount(); }
 
 private:
     void Parse(char16_t* text, size_t units, SI32 column);  // in place
     void StoreText(const char* key, char16_t* cell, size_t len);
+    void RememberFile(const char* fileName);
 
     std::unique_ptr<char[]> m_pool;
     size_t m_poolSize = 0;
     NHashTable<const char*, const char*> m_keys;
     size_t m_poolUsed = 0;
+    char m_szFileName[64] = {};
 };
 
 // The program's instances: the main texts, the item texts and the quest texts (which nothing loads).
@@ -52,8 +58,9 @@ extern cltTextMgr g_clTextMgr;
 extern cltTextMgr g_clItemTextMgr;
 extern cltTextMgr g_clQuestTextMgr;
 
-// Lookups that always give a printable text: a missing one is reported and answered with "NULL".
-// With the structure flag the key is the number plus 15,000.
+// Lookups that always give a printable text: a missing one is reported (the key, and the manager's
+// file when it loaded one: "3098: TextMgr\TextMgr.txt") and answered with "NULL". With the structure
+// flag the key is the number plus 15,000.
 const char* GetTxtFromMgr(SI32 number, bool structure = false);
 const char* GetHelpTxtFromMgr(SI32 number);  // key: number + 20,000
 const char* GetItemTxtFromMgr(SI32 number);

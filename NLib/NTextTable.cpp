@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "NLib/NLoadFaults.h"
 #include "NLib/NNCRFile.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
@@ -198,7 +199,7 @@ FileRead ReadTextFile(const char* fileName, std::unique_ptr<char16_t[]>& text, s
 }  // namespace
 
 void TextTableReader::TakeText(std::unique_ptr<char16_t[]> text, size_t bytes) {
-    Release();
+    Drop();
     const size_t units = bytes / 2;
     text[units] = 0;  // also drops an odd last byte
     text[units + 1] = 0;
@@ -208,14 +209,28 @@ void TextTableReader::TakeText(std::unique_ptr<char16_t[]> text, size_t bytes) {
     m_bDataFound = false;
 }
 
+namespace {
+
+// A file that is there but does not open is a fault of the start; a missing one is its loader's to
+// judge (many tables are optional).
+void NoteUnopened(const char* fileName) {
+    if (fileName && IsWatchingLoadFaults() && platform::FileExists(fileName)) NoteLoadFault(fileName, 0, "cannot be opened");
+}
+
+}  // namespace
+
 bool TextTableReader::LoadFile(const char* fileName) {
     std::unique_ptr<char16_t[]> text;
     size_t bytes = 0;
     FileRead r = ReadTextFile(fileName, text, bytes, [](const UI8*, size_t) { return true; });
-    if (r == FileRead::NotOpened) return false;
+    if (r == FileRead::NotOpened) {
+        NoteUnopened(fileName);
+        return false;
+    }
     RememberName(fileName);
     if (r == FileRead::Failed) {
-        Release();
+        Drop();
+        NoteLoadFault(m_szFileName, 0, "cannot be read whole");
         return false;
     }
     TakeText(std::move(text), bytes);
@@ -231,9 +246,13 @@ bool TextTableReader::LoadNCRFile(const char* fileName) {
     bool haveHeader = false;
     size_t done = 0;  // body bytes descrambled
     NCRDescrambler descrambler(0);
+    std::string why = "cannot be read whole";
     FileRead r = ReadTextFile(fileName, text, bytes, [&](UI8* raw, size_t got) {
         if (!haveHeader) {
-            if (got < NCR_HEADER_SIZE || !ReadNCRHeader(raw, bytes, true, &h)) return false;
+            if (got < NCR_HEADER_SIZE || !ReadNCRHeader(raw, bytes, true, &h)) {
+                why = DescribeNCRFault(raw, got, bytes);
+                return false;
+            }
             haveHeader = true;
             descrambler = NCRDescrambler(h.uiKey);
         }
@@ -243,9 +262,15 @@ bool TextTableReader::LoadNCRFile(const char* fileName) {
         done = ready;
         return true;
     });
-    if (r == FileRead::NotOpened) return false;
+    if (r == FileRead::NotOpened) {
+        NoteUnopened(fileName);
+        return false;
+    }
     RememberName(fileName);
-    if (r == FileRead::Failed || !haveHeader) return false;
+    if (r == FileRead::Failed || !haveHeader) {
+        NoteLoadFault(m_szFileName, 0, "%s", bytes == 0 ? "is empty" : why.c_str());
+        return false;
+    }
     TakeText(std::move(text), h.uiBodyLength);
     return true;
 }
@@ -268,9 +293,17 @@ void TextTableReader::SetColumns(const TextTableColumn* columns) {
 }
 
 void TextTableReader::Release() {
+    // an empty text is never searched: it has no data row either
+    if (m_text && m_pos == m_text.get() && m_end == m_pos && !m_bSearched) NoteLoadFault(m_szFileName, 0, "is empty");
+    Drop();
+}
+
+void TextTableReader::Drop() {
     m_text.reset();
     m_cell = m_pos = m_end = nullptr;
     m_bDataFound = false;
+    m_bSearched = false;
+    m_siRow = 0;
 }
 
 char16_t* TextTableReader::SkipLine(char16_t* from) const {
@@ -281,6 +314,7 @@ char16_t* TextTableReader::SkipLine(char16_t* from) const {
 
 void TextTableReader::FindData() {
     if (!m_text) return;
+    m_bSearched = true;
     char16_t* p = m_pos;
     char16_t* cell = p;
     SI32 index = 0;
@@ -308,6 +342,7 @@ void TextTableReader::FindData() {
         }
     }
     m_cell = m_pos = m_end;
+    NoteLoadFault(m_szFileName, 0, "has no <data> row: none of its rows can be read");
 }
 
 void TextTableReader::ZeroColumn(SI32 index) {
@@ -348,6 +383,8 @@ bool TextTableReader::ReadRow() {
     }
     char16_t* cell = p;
     SI32 index = 0;
+    bool ended = false;
+    ++m_siRow;
     while (p < m_end) {
         char16_t c = *p;
         if (c == u'\t') {
@@ -361,11 +398,14 @@ bool TextTableReader::ReadRow() {
             ++index;
             p = (m_end - p > 2) ? p + 2 : m_end;
             cell = p;
+            ended = true;
             break;
         } else {
             ++p;
         }
     }
+    // the text ended inside the row: its last cell is lost, and the file was most likely cut
+    if (!ended) NoteLoadFault(m_szFileName, m_siRow, "the file ends inside the row (no line end): its last cell is lost");
     for (SI32 i = index; i < m_siColumnCount; ++i) ZeroColumn(i);
     m_cell = cell;
     m_pos = p;

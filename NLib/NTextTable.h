@@ -3,7 +3,9 @@
 // row). Free text comes first; the data starts after the row whose first cell begins "<data>" (any
 // case) and the title row under it, and ends at a row beginning "<end>" or at the end of the text.
 // Cells go by position into variables bound beforehand. The text is cut up in place: terminators are
-// written into it, so every row can be read once.
+// written into it, so every row can be read once. While a start is watched (NLib/NLoadFaults.h) the
+// reader notes a file that is there but cannot be read, a text without "<data>" or empty, and a row
+// that the end of the text cuts off.
 //
 //     TextTableReader table;
 //     if (!table.LoadFile(name)) { ReportError(...); return false; }
@@ -66,12 +68,15 @@ public:
     // Moves past the "<data>" row and the title row; ReadRow runs it first.
     void FindData();
     void Release();
+    // The data rows ReadRow has delivered since the load.
+    SI32 GetRowCount() const { return m_siRow; }
 
     const char* GetFileName() const { return m_szFileName; }
     SI32 GetColumnCount() const { return m_siColumnCount; }
 
 private:
     void RememberName(const char* fileName);
+    void Drop();  // Release without its check of an unread text
     // Makes `text` (room for bytes / 2 + 2 units) the table text of `bytes` bytes.
     void TakeText(std::unique_ptr<char16_t[]> text, size_t bytes);
     char16_t* SkipLine(char16_t* from) const;
@@ -81,6 +86,8 @@ private:
     TextTableColumn m_columns[kMaxColumns] = {};
     SI32 m_siColumnCount = 0;
     bool m_bDataFound = false;
+    bool m_bSearched = false;  // FindData ran on this text
+    SI32 m_siRow = 0;
     std::unique_ptr<char16_t[]> m_text;
     char16_t* m_cell = nullptr;
     char16_t* m_pos = nullptr;

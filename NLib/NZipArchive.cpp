@@ -147,6 +147,15 @@ bool NZipArchive::ReadCurrent(NZipBuffer& out, size_t padding) {
     return true;
 }
 
+bool NZipArchive::GetCurrentSize(UI64* size) {
+    if (!m_zip || !size) return false;
+    unz_file_info64 info;
+    if (unzGetCurrentFileInfo64(static_cast<unzFile>(m_zip), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return false;
+    *size = info.uncompressed_size;
+    return true;
+}
+
 bool ReadZipEntry(const char* archivePath, const char* entryName, NZipBuffer& out, size_t padding) {
     out.pData.reset();
     out.size = 0;

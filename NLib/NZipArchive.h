@@ -51,6 +51,8 @@ public:
     // cap (reported), the buffer cannot be had, the entry cannot be opened or fewer bytes than stated
     // could be read (a damaged entry).
     bool ReadCurrent(NZipBuffer& out, size_t padding = 0);
+    // The size the current entry states for its unpacked bytes; false when its record cannot be read.
+    bool GetCurrentSize(UI64* size);
 
 private:
     struct MemoryStream {

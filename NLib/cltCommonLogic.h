@@ -159,6 +159,9 @@ public:
     virtual bool TakeToolDialogMessage(const void* message);
     // The debug tool windows into their slots; only the client has them, the base builds none.
     virtual void CreateToolWindows();
+    // Whether the program shows a mouse pointer, whose cursors the create step then loads: the
+    // client and the map editor do; the headless server has none to show.
+    virtual bool HasMouseCursors() const { return true; }
 
     // The address of the registered value, null when none.
     virtual const SI32* FindHashValue(const char* name) const;
@@ -296,7 +299,8 @@ public:
     // ---- World settings (the game server's announcement overwrites them) ----
     SI16 siServerNumber = 0;
     UI8 uiWorldFlag = 1;  // 0: dialogs show text 962 instead of acting
-    SI32 siTuning[4] = {10000, 72000, 100000, 20};
+    SI32 siTuning[4] = {10000, 72000, 100000, 20};  // the fourth is the teacher level
+    static constexpr SI32 kTeacherLevelTuning = 3;
     // 0 the village-war flag, then the event flags by number (18 doubles the classic ability damage
     // of persons).
     static constexpr SI32 kWorldSettingCount = 26;

@@ -191,8 +191,8 @@ const char* cltClient::GetMapDisplayName(SI32 mapIndex) const {
     return name && *name ? name : nullptr;
 }
 
-void cltClient::SetIndunScoreMap(SI32 mapIndex) {
-    if (auto* notice = OpenDialogFace<cltIndunScoreFace>(DLG_INDUNSCORE)) notice->SetMapIndex(mapIndex);
+void cltClient::ShowMapNotice(SI32 mapIndex) {
+    if (auto* notice = OpenDialogFace<cltMapNoticeFace>(DLG_MAPNOTICE)) notice->SetMapName(mapIndex);
 }
 
 const char* cltClient::GetMapMusicFile(SI32 mapIndex) const {

@@ -131,9 +131,9 @@ bool ClientReviveAsked() {
     return client && client->bReviveAsked;
 }
 
-bool HoldsClientLoginCredentials() {
+bool IsClientPublisherLoginOn() {
     const cltClient* client = ClientObject();
-    return client && client->HoldsLoginCredentials();
+    return client && client->IsPublisherLoginOn();
 }
 
 SI32 ClientServerNPCPriceRate(SI32 index) {

@@ -131,8 +131,8 @@ bool TakeClientDialogDirty(SI32 index);
 void ToggleCharStatusDialog();
 // Built and shown (cltClient::IsDialogShown); false.
 bool IsClientDialogShown(SI32 index);
-// The login road: the account id and password are held (cltClient::HoldsLoginCredentials).
-bool HoldsClientLoginCredentials();
+// The login road: a publisher login mode is on (cltClient::IsPublisherLoginOn).
+bool IsClientPublisherLoginOn();
 // The character-select road: the chosen slot (-1), and a slot's record (null, also outside the
 // slots).
 SI32 SelectedCharSlot();

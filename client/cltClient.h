@@ -313,7 +313,7 @@ public:
     bool IsVillageMap() const;
     const char* GetMapDisplayName(SI32 mapIndex) const;
     // The map name banner (336), built when missing, told the map entered.
-    void SetIndunScoreMap(SI32 mapIndex);
+    void ShowMapNotice(SI32 mapIndex);
     const char* GetMapMusicFile(SI32 mapIndex) const;
     const char* GetMapFileName(SI32 mapIndex) const;
     SI32 FindNearVillage(SI32 x, SI32 y) const;
@@ -358,9 +358,8 @@ public:
     UI8 uiPersonDataByte = 0;
     SI16 siMapDataAreaCode = 0;      // the area code the client's map data belongs to
     SI16 siRunTimeAreaCode = 0;      // set at run time; 0 = not set
-    SI16 siWorldWord1 = 0;           // the settings message's world word, byte and value
+    SI16 siWorldWord1 = 0;           // the settings message's world word and byte
     UI8 uiWorldByte = 0;
-    SI32 siWorldSettingValue = 0;
     SI32 siServerNPCPriceRate[3] = {};
     UI32 uiInputStamp = 0;           // the game-ready message's stamp
     UI8 uiLinkByte[2] = {};          // the leave message sets them to 1 and 0
@@ -453,6 +452,8 @@ public:
     static constexpr UI32 kLinkRingSize = 300000;
     static constexpr UI16 kFrontServerPort = 5700;
     static constexpr UI32 kFrontRetryMs = 1000;
+    // How long a login waits for the front server's next answer before it gives up.
+    static constexpr UI32 kFrontAnswerWaitMs = 15000;
     static constexpr size_t kAddressTextSize = 20;
     static constexpr size_t kGameServerIPSize = 16;
 
@@ -475,9 +476,12 @@ public:
     void StartNetLinks();
 
     // ServerIP.dat, plain or in the container: its first word (at most 127 characters) into both
-    // outputs; false when the file cannot be read.
+    // outputs; false when the file cannot be read or its word is neither a dotted address nor a
+    // host name.
     bool ReadServerIP(char* host, size_t hostSize, char* copy, size_t copySize) const;
-    // The front link's step of a pass: connection tries in net state 1, one message a pass.
+    // The front link's step of a pass: connection tries in net state 1, one message a pass. On the
+    // login dialog a login whose front link is lost, whose front server stays silent for
+    // uiFrontAnswerWaitMs or whose ServerIP.dat cannot be read stops with the reason (StopLogin).
     bool FrontLinkPass();
     // The game link's step of a pass: connection and loss, then every message that was complete
     // when the pass began. False when a message could not be decoded or restored: it is dropped
@@ -545,6 +549,8 @@ public:
     // The front server's port; tests point it at their own peer.
     UI16 uiFrontServerPort = kFrontServerPort;
     UI32 uiLastFrontConnectTry = 0;  // frame time of the last front connection attempt
+    UI32 uiLastFrontAnswer = 0;      // frame time of the front connect or of its last message
+    UI32 uiFrontAnswerWaitMs = kFrontAnswerWaitMs;  // tests shorten it
     UI8 uiLostLinkNoticeShown = 0;
     sCharSlotInfo clCharListInfo[MAX_CHAR_SLOT];
 
@@ -615,6 +621,14 @@ public:
     void ShowLoginStatusText(const char* text);
     // The client holds both an account and a password, or a publisher login mode is on.
     bool HoldsLoginCredentials() const;
+    // One of the publisher login modes is on: the login goes on without the dialog.
+    bool IsPublisherLoginOn() const;
+    // A login that failed on its way on the dialog: the front link closed, the net state 0, nothing
+    // held that would submit on its own, the typed account back in its box and text n shown. The
+    // player's next submit is taken at once.
+    void StopLogin(SI32 textNumber);
+    // A login submitted on the dialog is on its way over the front link (net states 2 to 4).
+    bool IsLoginOnItsWay() const;
     // The world the player entered: the game server's address (at most 15 characters) and port,
     // the world's name and its whole record.
     void SetChosenWorld(const sWorldInfo& world);

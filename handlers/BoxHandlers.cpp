@@ -15,6 +15,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharParam.h"
 #include "common/items/cltItemManager.h"
+#include "common/protocol/DbMsg0300ItemUseRequests.h"
 #include "common/protocol/Msg8100BoxBodies.h"
 #include "common/protocol/Msg8100BoxRequests.h"
 #include "common/protocol/MsgView.h"
@@ -64,14 +65,18 @@ void PutBoxItem(cltClient* client, SI16 slot, const cltItem& item) {
 void SetNewMarketSellInfo(cltClient*, const UI8*) { NotBuilt("CNNewMarketUserSellDlg::SetInfo"); }
 void SetNewMarketList(cltClient*, SI16, const UI8*) { NotBuilt("CNNewMarketUserBuySubDlg::SetList"); }
 
-// The amber box built anew with its prize table.
+// The amber box built anew with its prize table, read as the server writes it.
+static_assert(kAmberBoxListBody == sizeof(sMsgRouletteBoxList) && sizeof(sAmberBoxPrize) == sizeof(sRoulettePrize) &&
+              kAmberBoxCountAt == offsetof(sMsgRouletteBoxList, siCount) &&
+              kAmberBoxUniqueAt == offsetof(sMsgRouletteBoxList, siBoxUnique));
 void OnAmberBoxList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     sAmberBoxPrize prizes[MAX_AMBERBOX_PRIZE] = {};
     if (!body.Copy(0, prizes, sizeof prizes)) return;
     if (CDialogBase* old = client->GetDialog(DLG_AMBERBOX)) client->DestroyInterface(old);
     if (auto* box = client->OpenDialogAs<CNAmberBoxDlg>(DLG_AMBERBOX))
-        box->SetPrizeTable(prizes, body.Get<SI16>(kAmberBoxCountAt), body.Get<SI16>(kAmberBoxUniqueAt));
+        box->SetPrizeTable(prizes, body.Get<SI32>(kAmberBoxCountAt),
+                           static_cast<SI16>(body.Get<SI32>(kAmberBoxUniqueAt)));
 }
 
 // The amber box (created when missing) takes its three slots.

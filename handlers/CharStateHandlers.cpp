@@ -226,9 +226,14 @@ void OnStatusChange(cltClient* client, const UI8* msg) {
             c->uiStatusByte[kind] = e.uiOn;
             if (on) SetFlag(c->clStatus, 2, false);
             break;
-        case 11:
+        case 11:  // the angel's flag
             c->uiStatusByte[kind] = e.uiOn;
+            if (cltPersonInfo* person = c->GetPersonInfo()) person->clBI.uiAngel = e.uiOn;
             PersonalOrGrey(client, GetTxtFromMgr(on ? 1329 : 1330));
+            break;
+        case 16:  // the police officer's flag
+            c->uiStatusByte[kind] = e.uiOn;
+            if (cltPersonInfo* person = c->GetPersonInfo()) person->clBI.uiPolice = e.uiOn;
             break;
         case 13: c->siStatusValue13 = static_cast<SI16>(e.siValue1); break;
         case 12:  // the automatic feeding: the first byte of the person's horse record
@@ -243,7 +248,7 @@ void OnStatusChange(cltClient* client, const UI8* msg) {
                 c->clAni.siAniStep = 0;
             }
             break;
-        case 5: case 16: case 18: case 19: case 20: case 22:
+        case 5: case 18: case 19: case 20: case 22:
             c->uiStatusByte[kind] = e.uiOn;
             break;
         default: break;

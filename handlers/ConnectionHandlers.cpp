@@ -76,7 +76,10 @@ void OnServerSettings(cltClient* client, const UI8* msg) {
     std::memcpy(setting, s.uiSetting0to5, sizeof s.uiSetting0to5);
     for (SI32 i = 0; i < 3; ++i) client->siServerNPCPriceRate[i] = s.siNPCPriceRate[i];
     std::memcpy(setting + 7, s.uiSetting7to14, sizeof s.uiSetting7to14);
-    client->siWorldSettingValue = s.siWorldValue;
+    // the world value is the teacher level: the common logic's fourth tuning number and the
+    // limit the teacher and pupil windows go by
+    client->siTuning[cltCommonLogic::kTeacherLevelTuning] = s.siWorldValue;
+    client->siPupilLevelLimit = s.siWorldValue;
     setting[16] = static_cast<UI8>(s.uiSetting16and17 & 0xFF);
     setting[17] = static_cast<UI8>(s.uiSetting16and17 >> 8);
     setting[18] = s.uiSetting18;

@@ -396,20 +396,20 @@ void OnCharNameById(cltClient* client, const UI8* msg) {
     MarkShown(client, {DLG_NEWINVENTORY0, DLG_PERSONALSHOPNEW});
 }
 
-// Which slots the own character shows as headgear and body; a slot outside the item list is
-// ignored, as it would read past it.
+// Which slots the own character shows: the body side first (armour 1 or dress 12), then the head
+// side (helmet 0 or hat 11), as the server sends them; any other slot is ignored.
 void OnDressSlots(cltClient* client, const UI8* msg) {
     cltCharClient* me = OwnChar(client);
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!person) return;
     const MsgView body(msg);
-    auto choose = [&](SI16 slot, SI16& choice) {
-        if (slot < 0 || slot >= MAX_ITEM_PER_PERSON) return;
+    auto choose = [&](SI16 slot, SI16 first, SI16 second, SI16& choice) {
+        if (slot != first && slot != second) return;
         choice = slot;
         me->SetHeroImage(slot, person->clCharItem.clItem[slot].siUnique);
     };
-    choose(body.Get<SI16>(0), me->siHeadgearSlot);
-    choose(body.Get<SI16>(2), me->siBodySlot);
+    choose(body.Get<SI16>(0), 1, 12, me->siEquipSlot[1]);
+    choose(body.Get<SI16>(2), 0, 11, me->siEquipSlot[2]);
 }
 
 // The own character's active weapon slot; a slot outside the item list is ignored, as it would
@@ -464,8 +464,9 @@ void OnCharEquipLook(cltClient* client, const UI8* msg) {
     who->clPackedLook = m.clPacked;
     std::memcpy(who->clShown.uiWord, m.clPacked.clEntry, sizeof who->clShown.uiWord);
     auto unique = [&m](SI32 i) { return static_cast<SI32>(static_cast<UI16>(m.clPacked.clEntry[i].siValue)); };
-    who->SetHeroImage(who->siHeadgearSlot, unique(0));
-    who->SetHeroImage(who->siBodySlot, unique(1));
+    // the head's item in the character's shown head slot, the body's in its shown body slot
+    who->SetHeroImage(who->siEquipSlot[2], unique(0));
+    who->SetHeroImage(who->siEquipSlot[1], unique(1));
     who->SetHeroImage(9, unique(2));
     who->SetHeroImage(eWeapon1, unique(3));
     SI32 record = m.siHorseRecord;

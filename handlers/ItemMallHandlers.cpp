@@ -159,12 +159,9 @@ void OnChangeCharKind(cltClient* client, const UI8* msg) {
 void OnItemMallService(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI32 service = body.Get<SI32>(0);
-    if (service < 1 || service > MAX_PREMIUM_PAIR) return;
     cltPersonInfo* person = MyPerson(client);
-    if (!person) return;
-    cltPremiumPair& pair = person->clBI.clPremium[service - 1];
-    pair.uiUse = body.Get<UI8>(4);
-    pair.clEndDate.MakeFromWord(static_cast<UI32>(body.Get<SI32>(8)));
+    // the service is kept where the server keeps it
+    if (!person || !person->clBI.SetService(service, body.Get<UI8>(4), body.Get<SI32>(8))) return;
     if (service == 4)
         if (auto* mine = client->GetDialogAs<CNMySummonDlg>(DLG_MYSUMMON)) mine->RefreshList();
 }

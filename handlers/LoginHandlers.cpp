@@ -144,7 +144,7 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     if (info.uiValue17a == 1)
         if (cltCharClient* own = cm->GetCharClient(PLAYER_CHAR_ID)) own->DeleteChild();
     // 17.
-    if (client->IsCountrySwitch(Switch_Show_MapName)) client->SetIndunScoreMap(mapIndex);
+    if (client->IsCountrySwitch(Switch_Show_MapName)) client->ShowMapNotice(mapIndex);
 }
 
 // Records of the characters in sight: whole ones for persons, heads for the rest.

@@ -13,6 +13,7 @@
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/cltScreenMsg.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "common/protocol/MsgView.h"
@@ -155,8 +156,9 @@ void OnPersonPart(cltClient* client, const UI8* msg) {
             char name[sizeof(sNameValue50) - 8 + 1];
             body.Text(8, sizeof(sNameValue50) - 8, name, sizeof name);
             char text[256];
+            // the head chat's special notice line, beside its event line
             if (FormatDataText(text, sizeof text, GetTxtFromMgr(1268), {number, value, name}))
-                client->PostChatLine(text);
+                if (cltScreenMsg* head = MainManager<cltScreenMsg>(client)) head->SetTextI(text);
             break;
         }
         default:

@@ -131,10 +131,11 @@ void OnSetValue(cltClient* client, const UI8* msg) {
     person->clSummonInfo.uiAutoHeal = body.Get<UI8>(6);
 }
 
-// The echoed SI16 is not the summon's id: the merchant sells the summon it shows.
+// The server echoes the id of the summon priced in the whole word at 0.
 void OnTradePrice(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
     if (auto* merchant = client->GetDialogAs<CNTradeMerchantHorse2Dlg>(DLG_TRADEMERCHANTHORSE2))
-        merchant->SetPrice(MsgView(msg).Get<SI64>(kSummonPriceAt));
+        merchant->SetPrice(body.Get<SI32>(0), body.Get<SI64>(kSummonPriceAt));
 }
 
 void OnTradeSell(cltClient* client, const UI8* msg) {

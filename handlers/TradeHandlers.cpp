@@ -157,7 +157,8 @@ void OnShopResult(cltClient* client, const UI8* msg) {
 void OnNPCGoods(cltClient* client, const UI8* msg) {
     if (!CNNPCTrade1Dlg::StoreGoods(BodyOf(msg), SizeOf(msg))) return;
     if (!client->GetDialog(CNNPCTrade1Dlg::kIndex)) client->CreateInterface(CNNPCTrade1Dlg::kIndex, false);
-    if (auto* shop = client->GetDialogAs<CNNPCTrade1Dlg>(CNNPCTrade1Dlg::kIndex)) shop->RefreshGoods();
+    if (auto* shop = client->GetDialogAs<CNNPCTrade1Dlg>(CNNPCTrade1Dlg::kIndex))
+        shop->ShowGoods(MsgView(msg).Get<SI32>(0));
 }
 
 void OnInvestmentList(cltClient* client, const UI8* msg) {

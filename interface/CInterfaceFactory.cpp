@@ -5,17 +5,37 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <utility>
 
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
 #include "NLib/NTextMgr.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/ControllerKinds.h"
+#include "interface/LayoutMisses.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 
 namespace {
 
+struct sLayoutMissList {
+    std::mutex lock;
+    std::set<std::pair<std::string, std::string>> seen;
+    std::vector<sLayoutMiss> order;
+};
+
+sLayoutMissList& LayoutMissList() {
+    static sLayoutMissList list;
+    return list;
+}
+
+void NoteLayoutMiss(const std::string& file, const char* entry) {
+    sLayoutMissList& list = LayoutMissList();
+    std::lock_guard<std::mutex> hold(list.lock);
+    if (list.seen.emplace(file, entry).second) list.order.push_back({file, entry});
+}
 
 bool IsSeparator(char c) { return c == ',' || c == ';'; }
 
@@ -148,6 +168,19 @@ SI32 DdfTextNumber(const char* text) {
     return number >= 1 ? number : 0;
 }
 
+std::vector<sLayoutMiss> GetLayoutMisses() {
+    sLayoutMissList& list = LayoutMissList();
+    std::lock_guard<std::mutex> hold(list.lock);
+    return list.order;
+}
+
+void ClearLayoutMisses() {
+    sLayoutMissList& list = LayoutMissList();
+    std::lock_guard<std::mutex> hold(list.lock);
+    list.seen.clear();
+    list.order.clear();
+}
+
 // ---- CInterfaceFactory ----
 
 CInterfaceFactory::CInterfaceFactory()
@@ -157,8 +190,12 @@ CInterfaceFactory::~CInterfaceFactory() = default;
 
 bool CInterfaceFactory::LoadFile(const char* fileName) {
     if (!fileName) return false;
+    m_lastFile = fileName;
     FILE* file = platform::OpenFile(fileName, "rb");
-    if (!file) return false;
+    if (!file) {
+        NoteLayoutMiss(fileName, "");
+        return false;
+    }
     m_lineLength = 0;
     char buffer[4096];
     size_t got;
@@ -229,7 +266,9 @@ const sDdfEntry* CInterfaceFactory::GetEntry(SI32 index) const {
 
 const sDdfEntry* CInterfaceFactory::Resolve(const char* name, SI32 index) const {
     if (name) index = FindEntry(name);
-    return GetEntry(index);
+    const sDdfEntry* e = GetEntry(index);
+    if (!e && name && name[0]) NoteLayoutMiss(m_lastFile, name);
+    return e;
 }
 
 bool CInterfaceFactory::CreateDialog(CDialogBase* dialog, SI16 dialogId, const char* name, DialogCallback callback,

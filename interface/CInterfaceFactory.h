@@ -6,6 +6,7 @@
 // lets the factory go. Main thread only.
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "NLib/NDataTypes.h"
 #include "interface/CDialogController.h"
@@ -130,7 +131,8 @@ public:
                              SI32 index);
 
 private:
-    // The entry an index or name names; null when missing.
+    // The entry an index or name names; null when missing, and a name missing is noted as a layout
+    // miss (interface/LayoutMisses.h).
     const sDdfEntry* Resolve(const char* name, SI32 index) const;
     void ParseLine(const char* line, size_t length);
     void FeedBytes(const char* bytes, size_t size);
@@ -140,4 +142,5 @@ private:
     // The line being read by LoadFile: at most 4,095 bytes are kept.
     std::unique_ptr<char[]> m_pLine;
     size_t m_lineLength = 0;
+    std::string m_lastFile;  // the last file LoadFile was asked for, for the misses
 };

@@ -207,6 +207,10 @@ void CInterfaceMgr::QueueDelete(CDialogController* dialog) {
     m_deleteQueue.push_back(dialog);
 }
 
+bool CInterfaceMgr::IsQueuedForDelete(const CDialogController* dialog) const {
+    return std::find(m_deleteQueue.begin(), m_deleteQueue.end(), dialog) != m_deleteQueue.end();
+}
+
 bool CInterfaceMgr::ProcessDeletes() {
     bool deleted = false;
     // a destructor may queue further dialogs, or take queued ones with it

@@ -131,6 +131,8 @@ public:
     bool IsDragging() const { return m_bDragging; }
     bool IsModalActive() const { return m_bModalActive; }
     size_t QueuedDeleteCount() const { return m_deleteQueue.size(); }
+    // A dialog that has asked to go is no longer drawn, though it is deleted only at the next message.
+    bool IsQueuedForDelete(const CDialogController* dialog) const;
 
     // ---- Geometry ----
     // The screen area, and the inner area 80 pixels inside it on every side.

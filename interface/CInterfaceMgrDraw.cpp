@@ -49,7 +49,8 @@ void CInterfaceMgr::Draw(CSurface16* surface, SI16 x, SI16 y) {
     const UI32 now = platform::GetMilliseconds();
     for (CDialogController* d : listed) {
         if (m_uiListChanges != changes && !IsDialog(d)) continue;
-        if (!d->m_bShow) continue;
+        // one that closed itself outside a message (no message may come for a while) is gone already
+        if (!d->m_bShow || IsQueuedForDelete(d)) continue;
         if (device.LockSurface(surface) == 1) {
             const UI32 elapsed = now - d->m_uiOpenTime;
             if (d->m_uiFadeInTime > 0 && elapsed <= d->m_uiFadeInTime)

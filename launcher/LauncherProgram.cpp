@@ -56,7 +56,13 @@ int RunLauncherProgram(int argc, char** argv, const sLauncherProgramOptions& opt
         platform::ReportStartupFailure(message.c_str());
         return LAUNCHER_EXIT_REFUSED;
     }
-    CLauncherDlg dlg(LoadPatchFiles(launcher.Settings().uiServiceArea));
+    // the window's files; what the start did with an interrupted update heads the notes
+    auto files = [&launcher] {
+        sPatchFiles f = LoadPatchFiles(launcher.Settings().uiServiceArea);
+        if (!launcher.RecoveryLine().empty()) f.notes.insert(f.notes.begin(), launcher.RecoveryLine());
+        return f;
+    };
+    CLauncherDlg dlg(files());
 
     platform::WindowDesc desc;
     desc.title = kCaption;
@@ -109,7 +115,7 @@ int RunLauncherProgram(int argc, char** argv, const sLauncherProgramOptions& opt
         // the patches may have brought new notes and texts: read once the update has let go of the folder
         if (finished && !reloaded && s.version != launcher.Settings().siVersion) {
             platform::ForgetDirectoryCache();
-            dlg.Reload(LoadPatchFiles(launcher.Settings().uiServiceArea));
+            dlg.Reload(files());
             reloaded = true;
             drawn = false;
         }

@@ -96,6 +96,20 @@ bool cltLauncher::Start(std::string* message) {
         }
         platform::ForgetDirectoryCache();
     }
+    // a launcher stopped while it moved a patch into place: the folder is made whole first
+    m_recoveryLine.clear();
+    const PatchRecovery recovery = RecoverPatchMove(
+        [this](SI32 version, std::string* why) {
+            if (!RecordVersion(version, why)) return false;
+            m_settings.siVersion = version;
+            return true;
+        },
+        &m_recoveryLine);
+    if (!m_recoveryLine.empty()) Log(m_recoveryLine);
+    if (recovery == PatchRecovery::Failed) {
+        m_guard.Release();
+        return refuse(m_recoveryLine);
+    }
     char host[kServerIPWordMax + 1] = {};
     if (!ReadServerIPWord(host, sizeof host) || !host[0]) {
         m_guard.Release();
@@ -199,15 +213,19 @@ bool cltLauncher::UpdateOne(const sPatchEntry& patch, SI32 index, SI32 count, st
         m_status.phase = LauncherPhase::Unpacking;
         m_status.percent = 100;
     }
-    const bool applied = ApplyPatch(zip, why);
+    const bool applied =
+        ApplyPatch(zip, patch.siVersion, [this](SI32 version, std::string* reason) { return RecordVersion(version, reason); }, why);
     platform::RemoveFile(zip);
-    if (!applied) return false;
-    if (!WriteInstalledVersion(patch.siVersion)) {
-        *why = "its version could not be written under the edition's key";
+    return applied;
+}
+
+bool cltLauncher::RecordVersion(SI32 version, std::string* why) {
+    if (!WriteInstalledVersion(version)) {
+        if (why) *why = "its version could not be written under the edition's key";
         return false;
     }
     std::lock_guard<std::mutex> l(m_lock);
-    m_status.version = patch.siVersion;
+    m_status.version = version;
     return true;
 }
 

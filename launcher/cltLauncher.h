@@ -56,9 +56,13 @@ public:
 
     // In the game folder (the current directory): GameMode.dat, ServiceArea.txt, the edition's key
     // and ServerIP.dat; refused while another launcher of the edition or its client runs. False with
-    // the message to show. With a PATH in the key, the current directory becomes that folder.
+    // the message to show. With a PATH in the key, the current directory becomes that folder. Before
+    // ServerIP.dat is read, a patch move that a stopped launcher left is settled (RecoverPatchMove):
+    // refused, with its line, when that fails.
     bool Start(std::string* message);
     const sLauncherSettings& Settings() const { return m_settings; }
+    // What the start did with a patch move left unfinished (logged too); empty when there was none.
+    const std::string& RecoveryLine() const { return m_recoveryLine; }
 
     // Starts the update on the worker (nothing while one runs).
     void BeginUpdate();
@@ -83,8 +87,10 @@ private:
     void SetStatus(const sLauncherStatus& status);
     void FailUpdate(const std::string& message);
     bool WriteInstalledVersion(SI32 version);
+    bool RecordVersion(SI32 version, std::string* why);
 
     sLauncherSettings m_settings;
+    std::string m_recoveryLine;
     platform::InstanceGuard m_guard;
     int m_clientPid = 0;
     std::thread m_worker;

@@ -335,6 +335,8 @@ void cltMapEditor::MapEditorMouseAction() {
     m_state.siMouseTileY = y;
 
     sMouseClickState& clicks = MouseClickState;
+    const bool leftPressed = m_bLeftPressed, rightPressed = m_bRightPressed;
+    m_bLeftPressed = m_bRightPressed = false;
     if (m_siOpenBox) {
         // the clicks were the box's
         clicks.siLeftDown = clicks.siLeftReleased = clicks.siRightDown = clicks.siRightReleased = 0;
@@ -346,6 +348,9 @@ void cltMapEditor::MapEditorMouseAction() {
         // the bar takes the clicks over it: a command runs when the button is let go on it
         const SI32 command = pclToolbar->HitTest(siMouseX, siMouseY);
         if (clicks.siLeftDown) m_siPressed = command;
+        else if (leftPressed) m_siPressed = m_siPressY >= 0 && m_siPressY < CClientToolbar::kBarHeight
+                                                ? pclToolbar->HitTest(m_siPressX, m_siPressY)
+                                                : 0;
         if (clicks.siLeftReleased) {
             clicks.siLeftReleased = 0;
             const SI32 pressed = m_siPressed;
@@ -355,9 +360,15 @@ void cltMapEditor::MapEditorMouseAction() {
         return;
     }
     m_siPressed = 0;
-    if (!inMap) return;
-    if (clicks.siLeftDown) PaintAt(x, y, false);
-    else if (clicks.siRightDown) PaintAt(x, y, true);
+    if (clicks.siLeftDown || clicks.siRightDown) {
+        if (inMap) PaintAt(x, y, !clicks.siLeftDown);
+        return;
+    }
+    // pressed and let go since the last pass: the click paints once where it was pressed
+    const bool overBar = pclToolbar && m_siPressY >= 0 && m_siPressY < CClientToolbar::kBarHeight;
+    SI32 px = 0, py = 0;
+    if ((leftPressed || rightPressed) && !overBar && TileAtMouse(m_siPressX, m_siPressY, px, py))
+        PaintAt(px, py, !leftPressed);
 }
 
 void cltMapEditor::ResetCollision(cltMapClient& map) {
@@ -515,6 +526,11 @@ void cltMapEditor::ShowInWindow(SI16 box, const char* caption, const char* text,
 void cltMapEditor::PushMouseEvent(const sMouseEvent& event) {
     CInterfaceMgr* mgr = m_siOpenBox ? MainManager<CInterfaceMgr>(this) : nullptr;
     if (!mgr) {
+        if (!event.uiMoved && (event.siLeft == 1 || event.siDouble == 1 || event.siRight == 1)) {
+            (event.siRight == 1 ? m_bRightPressed : m_bLeftPressed) = true;
+            m_siPressX = event.siX;
+            m_siPressY = event.siY;
+        }
         cltClient::PushMouseEvent(event);
         return;
     }

@@ -129,6 +129,10 @@ private:
     bool m_bChanged = false;
     bool m_bKeyScroll = true;  // the arrow keys scroll the view
     SI32 m_siPressed = 0;       // the tool-bar button under a held left button
+    // A press since the last pass, and where: one let go before the pass still counts as a click.
+    bool m_bLeftPressed = false;
+    bool m_bRightPressed = false;
+    SI32 m_siPressX = 0, m_siPressY = 0;
     SI16 m_siOpenBox = 0;
     bool m_bBoxLeftDown = false;  // the left button went down over the open box
     bool m_bShowingBox = false;

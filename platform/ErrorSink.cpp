@@ -60,6 +60,11 @@ void SetErrorEcho(bool toStderr) {
     g_echo = toStderr;
 }
 
+bool GetErrorEcho() {
+    std::lock_guard<std::mutex> lock(g_lock);
+    return g_echo;
+}
+
 void ReportStartupFailure(const char* text) {
     WriteToTerminal(stderr, std::string(text ? text : "") + "\n");
 }

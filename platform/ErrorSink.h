@@ -24,6 +24,7 @@ struct ErrorRecord {
 // The reports recorded so far (at most the last 1,000), oldest first; the list is emptied.
 std::vector<ErrorRecord> TakeRecordedErrors();
 void SetErrorEcho(bool toStderr);  // tests turn the stderr copy off
+bool GetErrorEcho();
 
 // A failure before the main object exists: stderr, then the caller ends with a non-zero code.
 void ReportStartupFailure(const char* text);

@@ -171,20 +171,36 @@ bool ReadWholeFile(std::string_view gamePath, std::vector<uint8_t>& out, size_t 
     return ok;
 }
 
-bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
+bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size, int* error) {
+    int first = 0;
+    auto step = [&first](bool done) {
+        if (!done && first == 0) first = errno ? errno : EIO;
+        return done;
+    };
+    if (error) *error = 0;
     std::string target = ResolvePath(gamePath);
-    if (target.empty()) return false;
+    if (target.empty()) {
+        if (error) *error = ENOENT;
+        return false;
+    }
     std::string tmp = target + ".tmp" + std::to_string(getpid());
+    errno = 0;
     FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = (size == 0 || std::fwrite(data, 1, size, f) == size);
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (fsync(fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) return true;
+    if (!step(f != nullptr)) {
+        if (error) *error = first;
+        return false;
+    }
+    bool ok = step(size == 0 || std::fwrite(data, 1, size, f) == size);
+    ok = step(std::fflush(f) == 0) && ok;
+    ok = step(fsync(fileno(f)) == 0) && ok;
+    ok = step(std::fclose(f) == 0) && ok;
+    if (ok && step(std::rename(tmp.c_str(), target.c_str()) == 0)) return true;
     std::remove(tmp.c_str());
+    if (error) *error = first;
     return false;
 }
+
+bool IsDiskFullError(int error) { return error == ENOSPC || error == EDQUOT; }
 
 bool RemoveFile(std::string_view gamePath) {
     return std::remove(ResolvePath(gamePath).c_str()) == 0;

@@ -24,8 +24,11 @@ bool MakeDirectories(std::string_view gamePath);
 // fopen through the resolver. Never creates folders.
 FILE* OpenFile(std::string_view gamePath, const char* mode);
 bool ReadWholeFile(std::string_view gamePath, std::vector<uint8_t>& out, size_t maxBytes = 256u << 20);
-// Writes to a temporary file beside the target, then renames it over the target.
-bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size);
+// Writes to a temporary file beside the target, then renames it over the target. False with the
+// system's error code of the first step that failed in *error (when given).
+bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size, int* error = nullptr);
+// The code says the disk (or the user's share of it) is full.
+bool IsDiskFullError(int error);
 bool RemoveFile(std::string_view gamePath);
 bool RenameFile(std::string_view from, std::string_view to);
 // The names of the plain files in a folder whose names end in `suffix` (any case), sorted. False with

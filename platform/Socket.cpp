@@ -166,20 +166,26 @@ bool RecvAll(SocketHandle s, void* data, size_t length) {
     return true;
 }
 
-SocketHandle OpenListenSocket(const SockAddrV4& local, int backlog) {
+SocketHandle OpenListenSocket(const SockAddrV4& local, int backlog, int* error) {
     SocketHandle s = CreateTcpSocket();
-    if (s == kNoSocket) return kNoSocket;
+    if (s == kNoSocket) {
+        if (error) *error = errno;
+        return kNoSocket;
+    }
     int on = 1;
     sockaddr_in sin = ToSockaddr(local);
     // Re-use lets a restarted server bind its port while old links linger in TIME_WAIT.
     if (setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 || !SetLingerReset(s) ||
         !SetBlocking(s, false) || bind(s, reinterpret_cast<const sockaddr*>(&sin), sizeof sin) != 0 ||
         listen(s, backlog) != 0) {
+        if (error) *error = errno;
         close(s);
         return kNoSocket;
     }
     return s;
 }
+
+const char* SocketErrorText(int error) { return std::strerror(error); }
 
 AcceptStatus AcceptOne(SocketHandle listener, SocketHandle* accepted, SockAddrV4* peer) {
     sockaddr_in sin{};

@@ -60,8 +60,11 @@ bool SendAll(SocketHandle s, const void* data, size_t length);
 bool RecvAll(SocketHandle s, void* data, size_t length);
 
 // A non-blocking listening socket bound to the address (port 0 picks a free one), with lingering
-// reset and address re-use; kNoSocket when creation, bind or listen fails.
-SocketHandle OpenListenSocket(const SockAddrV4& local, int backlog);
+// reset and address re-use; kNoSocket when creation, bind or listen fails, the system's error number
+// then in *error when given.
+SocketHandle OpenListenSocket(const SockAddrV4& local, int backlog, int* error = nullptr);
+// The system's text of an error number ("Address already in use").
+const char* SocketErrorText(int error);
 enum class AcceptStatus { Accepted, WouldBlock, Failed };
 // Takes one pending connection: a blocking socket and the peer's address.
 AcceptStatus AcceptOne(SocketHandle listener, SocketHandle* accepted, SockAddrV4* peer);

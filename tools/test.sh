@@ -71,7 +71,7 @@ fuzz_targets() {
     echo "clang++ not found: fuzz targets skipped"
     return 0
   fi
-  cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_FUZZ=ON \
+  cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_FUZZ=ON -DVARDUN_WERROR=ON \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
   cmake --build build/fuzz -j "$JOBS"
   local targets seconds parallel

@@ -98,7 +98,7 @@ constexpr const char* kDialogClassNames[MAX_DIALOG] = {
     "CNStatusButtonMenuDlg", "CNStatusButtonMenu2Dlg", "CNDailyQuest3Dlg", "CNCharStatusAbilityDetailDlg",  // 324
     "CNVoteStatusDlg", "CNOpenBigItemBoxDlg", "CNMonsterAttackEventDlg", "CNInfoDlg",  // 328
     "CNSummonResetDlg", "CNChangeDlg", "CNSetChatDlg", "CNBuffRouletteDlg",  // 332
-    "CNIndunScoreDlg", "CNServerEventRankDlg", "CNServerEventQuestDlg", "CNServerEventBonusDlg",  // 336
+    "CNMapNoticeDlg", "CNServerEventRankDlg", "CNServerEventQuestDlg", "CNServerEventBonusDlg",  // 336
     "CNServerEventIndunInfoDlg", "CNTreasureBox2Dlg", "CNDestroyItemDlg", nullptr,  // 340
     "CNMarketConditionsDlg", "CNPostOfficeGroupListDlg", "CNQuestInfoParentDlg", "CNQuestInfoGoingQuestDlg",  // 344
     "CNQuestInfoAllQuestDlg", "CNQuestNoticeDlg", "CNMySummonDlg", "CNGachaNewDlg",  // 348

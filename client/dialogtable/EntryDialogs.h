@@ -22,8 +22,8 @@ public:
     virtual void ShowLogin() = 0;
     virtual void HideLogin() = 0;
     virtual bool IsLoginShown() const = 0;
-    // The status line: shows the dialog and the text, unless the client holds an account and a
-    // password or a publisher login mode is on (cltClient::HoldsLoginCredentials): then it is ignored.
+    // The status line: shows the dialog and the text, also while the client holds the typed account
+    // and password; ignored while a publisher login mode is on (cltClient::IsPublisherLoginOn).
     virtual void SetLoginStatus(const char* text) = 0;
     // 1 submit (read once), 2 leave, 0 nothing yet; other values are kept as they are.
     virtual SI32 TakeLoginResult() = 0;

@@ -30,7 +30,11 @@ void FormatCut(char* out, size_t size, const char* format, va_list args) {
         return;
     }
     char full[CNoticeWindows::kTextSize * 2];
+    // the caller's own format, forwarded with its arguments
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     std::vsnprintf(full, sizeof full, format, args);
+#pragma GCC diagnostic pop
     platform::CopyText(out, size, full);
 }
 

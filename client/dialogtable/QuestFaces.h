@@ -12,11 +12,11 @@ public:
     virtual void SetNPCCharId(SI32 charId) = 0;
 };
 
-// CNIndunScoreDlg (336): the banner of the map the player entered.
-class cltIndunScoreFace {
+// CNMapNoticeDlg (336): the banner of the map the player entered.
+class cltMapNoticeFace {
 public:
-    virtual ~cltIndunScoreFace() = default;
-    virtual void SetMapIndex(SI32 mapIndex) = 0;
+    virtual ~cltMapNoticeFace() = default;
+    virtual void SetMapName(SI32 mapIndex) = 0;
 };
 
 // CNOpenBigItemBoxDlg (329): the inventory hands it the big item box being used and its slot.

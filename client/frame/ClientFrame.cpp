@@ -210,11 +210,11 @@ bool cltClient::DrawScene() {
         const SI32 lineY = 180 + 50 * k - (g_clClientSettings.bInterfaceSwitch ? 0 : 30);
         MainManager<cltScreenMsg>(this)->Draw(back, GetMapOriginX(), GetMapOriginY(), 90, lineY);
     }
-    // 8. name tags (option 19 hides them) and speech balloons
-    const bool hideNames = g_clClientSettings.bOption19;
-    if (MainManager<cltCharManager>(this) && !hideNames) MainManager<cltCharManager>(this)->RemakeAllNameTexts();
+    // 8. name tags (while the options dialog's "character names shown" is ticked) and speech balloons
+    const bool names = g_clClientSettings.bOption19;
+    if (MainManager<cltCharManager>(this) && names) MainManager<cltCharManager>(this)->RemakeAllNameTexts();
     if (BackBufferLock lock; lock && MainManager<cltCharManager>(this)) {
-        if (!hideNames && client) MainManager<cltCharManager>(this)->DrawNames();
+        if (names && client) MainManager<cltCharManager>(this)->DrawNames();
         MainManager<cltCharManager>(this)->DrawHeadChats();
     }
     return true;

@@ -1,7 +1,10 @@
 // The client's own tasks of one logic frame and its timed notices.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "NLib/Managers.h"
@@ -23,11 +26,13 @@
 #include "common/characters/CHeroSprCache.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/cltHeroImage.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/cltHorseManager.h"
+#include "common/records/KindConstants.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/DamageNumbers.h"
 #include "graphics/PromptTicker.h"
@@ -122,6 +127,31 @@ void TraceOtherCharacters(const cltClient& client, cltCharManager& chars) {
     last.swap(now);
 }
 
+// And the parts every hero wears in its composed picture (the player's own, id 1, among them): its
+// id, char unique and the helmet, armour, weapon and mantle codes whenever one of them changes.
+void TraceLooks(cltCharManager& chars) {
+    const bool on = TraceOn();
+    static std::map<SI32, std::string> last;
+    if (!on) return;
+    std::map<SI32, std::string> now;
+    for (SI32 i = 0;; ++i) {
+        const SI32 id = chars.GetActiveId(i);
+        if (id == 0) break;
+        const cltCharClient* c = chars.IsValidCharId(id) ? chars.GetCharClient(id) : nullptr;
+        const cltHeroImage* hero = c && c->IsAtb(ATB_HERO) ? c->pclHeroImage.get() : nullptr;
+        if (!hero) continue;
+        char line[160];
+        std::snprintf(line, sizeof line, "[trace] looks %d unique %d helmet %s armour %s weapon %s mantle %s",
+                      static_cast<int>(id), static_cast<int>(c->GetCharUnique()), hero->szHelmetCode,
+                      hero->szArmourCode, hero->szWeaponCode,
+                      hero->szMantleMCode[0] ? hero->szMantleMCode : hero->szMantleECode[0] ? hero->szMantleECode : "-");
+        now[id] = line;
+        const auto seen = last.find(id);
+        if (seen == last.end() || seen->second != now[id]) platform::PrintToTerminal(stderr, "%s\n", line);
+    }
+    last.swap(now);
+}
+
 // And the items lying on the current map's tiles: each one's unique, ground id, tile and the window
 // point of its tile's middle whenever one of them changes; "gone" once the tile is empty again.
 void TraceGroundItems(const cltClient& client, cltMapClient& map) {
@@ -181,6 +211,7 @@ SI32 cltClient::FrameLogic() {
     const SI32 level = me ? me->GetLevel() : 0;
     if (me) TraceOwnCharacter(*me);
     if (MainManager<cltCharManager>(this)) TraceOtherCharacters(*this, *MainManager<cltCharManager>(this));
+    if (MainManager<cltCharManager>(this)) TraceLooks(*MainManager<cltCharManager>(this));
     TraceGroundItems(*this, *map);
     const bool china = IsWhereServiceArea(ConstServiceArea_China);
 

@@ -101,13 +101,45 @@ void WriteStepPicture(const cltClient& client, const CSurface16& backBuffer) {
 namespace {
 
 // The words of a control the trace gives, at most.
-constexpr size_t kTracedTextSize = 160;
+constexpr size_t kTracedTextSize = 240;
+
+// A text on one line: its line ends, and the backslash-r the texts write for one, as blanks.
+std::string OneLine(const char* text) {
+    std::string out;
+    for (const char* at = text; *at; ++at) {
+        if (at[0] == '\\' && at[1] == 'r') {
+            out += ' ';
+            ++at;
+        } else {
+            out += (*at == '\r' || *at == '\n') ? ' ' : *at;
+        }
+    }
+    return out;
+}
 
 // A dialog of the slot that the interface manager draws.
 const CDialogBase* DrawnDialog(const cltClient& client, SI32 index) {
     const CDialogBase* d = client.GetDialog(index);
     const CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(&client);
-    return d && mgr && d->m_bShow && d->m_siKind == DIALOG_KIND_TOP && mgr->IsDialog(d) ? d : nullptr;
+    return d && mgr && d->m_bShow && d->m_siKind == DIALOG_KIND_TOP && mgr->IsDialog(d) && !mgr->IsQueuedForDelete(d)
+               ? d
+               : nullptr;
+}
+
+struct sPoint {
+    SI32 x, y;
+};
+
+// The window point of the middle of cell n of a list whose top left lies at (x, y) on the drawing
+// surface: what a click on the cell hits; -1 -1 while the cell is scrolled out of the list.
+sPoint CellMiddle(const CListView& list, SI32 n, SI32 x, SI32 y) {
+    const SI32 pitchX = list.m_siGapX + list.m_siCellWidth, pitchY = list.m_siGapY + list.m_siCellHeight;
+    const SI32 columns = list.GetColumns();
+    if (pitchX <= 0 || pitchY <= 0 || columns <= 0) return {-1, -1};
+    const SI32 row = n / columns - (list.GetScrollBar() ? list.GetScrollBar()->GetPos() : 0);
+    if (row < 0 || (row + 1) * pitchY > list.m_siHeight) return {-1, -1};
+    return {x + (n % columns) * pitchX + list.m_siCellWidth / 2 + 1 - cltClient::kViewMarginX,
+            y + row * pitchY + list.m_siCellHeight / 2 + 1 - cltClient::kViewMarginY};
 }
 
 }  // namespace
@@ -133,7 +165,6 @@ void TraceShownDialogs(const cltClient& client) {
         if (!d) continue;
         SI32 outside = 0, first = -1;
         std::vector<std::string> cells;
-        if (d->m_szTitle[0]) cells.push_back("[trace] title " + std::to_string(index) + " " + d->m_szTitle);
         // the cells and the words of the dialog's shown controls and of its shown pages' (children)
         const auto walk = [&](const CDialogController* dialog, SI32 ox, SI32 oy, bool own, const auto& self) -> void {
             for (const CControllerObj* c = dialog->FirstController(); c; c = dialog->NextController(c)) {
@@ -143,53 +174,41 @@ void TraceShownDialogs(const cltClient& client) {
                     if (!outside++) first = c->m_siId;
                 }
                 const auto* list = c->m_siKind == CONTROLLER_KIND_LISTVIEW ? dynamic_cast<const CListView*>(c) : nullptr;
-                // where each item is drawn, as the view lays its cells out (k-th drawn cell)
-                const SI32 columns = list ? list->m_siColumns : 0;
-                const SI32 first = list && columns > 0 ? columns * list->GetScrollBar()->GetPos() : 0;
-                SI32 k = 0, skip = first;
-                for (SI16 slot = list && list->m_bFixedSlots ? static_cast<SI16>(first) : 0; list && slot < kListViewSlots;
-                     ++slot) {
+                SI32 present = 0;
+                for (SI16 slot = 0; list && slot < kListViewSlots; ++slot) {
                     const sListViewItem* cell = list->GetItem(slot);
-                    if (!list->m_bFixedSlots && (!cell || skip-- > 0)) continue;
-                    SI32 cx = 0, cy = 0;
-                    if (columns > 0) {
-                        cx = x + list->m_siLeftMargin + (k % columns) * (list->m_siCellWidth + list->m_siGapX) +
-                             list->m_siCellWidth / 2;
-                        cy = y + list->m_siTopMargin + (k / columns) * (list->m_siCellHeight + list->m_siGapY) +
-                             list->m_siCellHeight / 2;
-                    }
-                    ++k;
                     if (!cell) continue;
-                    std::snprintf(line, sizeof line, "[trace] cell %d %d slot %d count %u at=%d,%d name %s",
+                    const sPoint at = CellMiddle(*list, list->m_bFixedSlots ? slot : present++, x, y);
+                    std::snprintf(line, sizeof line, "[trace] cell %d %d slot %d count %u at %d %d name %s",
                                   static_cast<int>(index), static_cast<int>(c->m_siId),
                                   static_cast<int>(cell->siSlot + list->m_siIndexBase), static_cast<unsigned>(cell->uiCount),
-                                  static_cast<int>(cx), static_cast<int>(cy), cell->szName);
+                                  static_cast<int>(at.x), static_cast<int>(at.y), cell->szName);
                     cells.emplace_back(line);
                 }
-                // a password box's words are never given; a list box's are its rows', each row's
-                // columns apart by tabs
+                if (list) continue;
+                // the words a player reads, a password box's never; a list box's are its rows', each
+                // row's columns apart by tabs
                 const auto* box = c->m_siKind == CONTROLLER_KIND_EDITBOX ? dynamic_cast<const CEditBox*>(c) : nullptr;
                 const auto* rows = c->m_siKind == CONTROLLER_KIND_LISTBOX ? dynamic_cast<const CListBox*>(c) : nullptr;
-                std::string joined;
-                for (SI16 row = 0; rows && row < rows->GetRowCount(); ++row) {
-                    if (row) joined += '|';
-                    for (SI16 column = 0; column < rows->GetColumnCount(); ++column) {
-                        if (column) joined += '\t';
-                        if (const char* cell = rows->GetText(row, column)) joined += cell;
+                std::string words;
+                if (rows) {
+                    for (SI16 row = 0; row < rows->GetRowCount(); ++row) {
+                        if (row) words += '|';
+                        for (SI16 column = 0; column < rows->GetColumnCount(); ++column) {
+                            if (column) words += '\t';
+                            if (const char* text = rows->GetText(row, column)) words += OneLine(text);
+                        }
                     }
+                } else if (!box || !(box->GetStyle() & EDITBOX_STYLE_PASSWORD)) {
+                    if (const char* text = const_cast<CControllerObj*>(c)->GetText()) words = OneLine(text);
                 }
-                const char* words = rows                                              ? joined.c_str()
-                                    : box && (box->GetStyle() & EDITBOX_STYLE_PASSWORD) ? nullptr
-                                                                                        : const_cast<CControllerObj*>(c)->GetText();
-                if (!list && words && words[0]) {
-                    std::string text(words, strnlen(words, kTracedTextSize));
-                    for (char& ch : text)
-                        if (ch == '\r' || ch == '\n') ch = '|';
-                    std::snprintf(line, sizeof line, "[trace] text %d %d at=%d,%d,%d,%d ", static_cast<int>(index),
-                                  static_cast<int>(c->m_siId), static_cast<int>(x), static_cast<int>(y),
-                                  static_cast<int>(c->m_siWidth), static_cast<int>(c->m_siHeight));
-                    cells.push_back(line + text);
-                }
+                if (words.empty()) continue;
+                if (words.size() > kTracedTextSize) words.resize(kTracedTextSize);
+                std::snprintf(line, sizeof line, "[trace] text %d %d at %d %d %d %d ", static_cast<int>(index),
+                              static_cast<int>(c->m_siId), static_cast<int>(x - cltClient::kViewMarginX),
+                              static_cast<int>(y - cltClient::kViewMarginY), static_cast<int>(c->m_siWidth),
+                              static_cast<int>(c->m_siHeight));
+                cells.push_back(line + words);
             }
             for (SI32 slot = 0; slot < kMaxChildDialogs; ++slot)
                 if (const CDialogController* child = dialog->GetChild(slot); child && child->m_bShow)
@@ -203,6 +222,10 @@ void TraceShownDialogs(const cltClient& client) {
                       static_cast<int>(first), static_cast<int>(d->m_siX), static_cast<int>(d->m_siY),
                       static_cast<int>(d->m_siWidth), static_cast<int>(d->m_siHeight));
         lines.emplace_back(line);
+        if (d->m_szTitle[0]) {
+            std::snprintf(line, sizeof line, "[trace] title %d %s", static_cast<int>(index), OneLine(d->m_szTitle).c_str());
+            lines.emplace_back(line);
+        }
         lines.insert(lines.end(), cells.begin(), cells.end());
     }
     std::snprintf(line, sizeof line, "[trace] focus %d", static_cast<int>(focus));

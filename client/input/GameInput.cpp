@@ -150,6 +150,7 @@ SI32 cltGameInput::Pass() {
     bClickEnabled = true;
 
     if (clPendingOrder.siOrder != 0) PendingOrderStep();
+    if (clPendingPickUp.uiUnique != 0) PendingPickUpStep();
 
     if (MouseClickState.siRightReleased) MouseClickState.siRightReleased = 0;
     if (MouseClickState.siLeftReleased) {

@@ -65,6 +65,16 @@ struct sPendingOrder {
     SI16 siPara2 = 0;
 };
 
+// A ground item clicked out of reach: the player walks to it and asks for it once a tile nearer than
+// the reach (the server sees the walk a tile behind).
+struct sPendingPickUp {
+    UI16 uiUnique = 0;  // 0 = none
+    UI16 uiCount = 0;   // the tile's second word, as the request carries it
+    SI32 siMapIndex = 0;
+    SI32 siX = 0;
+    SI32 siY = 0;
+};
+
 class cltGameInput {
 public:
     explicit cltGameInput(cltClient* client);
@@ -89,6 +99,7 @@ public:
     cltMouseObject& GetMouse() { return clMouse; }
 
     sPendingOrder clPendingOrder;
+    sPendingPickUp clPendingPickUp;
     UI16 uiMouseMapX = 0;  // the mouse in drawing-surface pixels (view origin + event + border)
     UI16 uiMouseMapY = 0;
     bool bClickEnabled = false;      // false until the first pass has passed its click step
@@ -100,6 +111,10 @@ public:
 private:
     cltCharCommon* Player() const;
     void PendingOrderStep();
+    // The walk to a clicked ground item: the request once the player stands near enough; forgotten
+    // when the item is gone, the player is dead or on another map.
+    void PendingPickUpStep();
+    void SendPickUp(const sPendingPickUp& item);
     // The gathering guard: true when the order is held back.
     bool GatheringBlocks();
     void PlayMoveSound();

@@ -2,6 +2,7 @@
 // object of the same pass and open a dialog, send a request, tell the player something or fill the
 // pending order.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "NLib/Managers.h"
@@ -51,6 +52,14 @@
 class cltSummonMarketManager;
 
 namespace {
+
+// Whether the player stands within that many tiles of the item on each axis.
+bool InPickUpReach(const cltCharCommon& me, const sPendingPickUp& item, SI32 reach = PICKUP_REACH) {
+    return std::abs(me.GetX() - item.siX) <= reach && std::abs(me.GetY() - item.siY) <= reach;
+}
+// On the way the drawn walk runs a tile ahead of the server's: the request waits until the player is
+// a tile nearer than the server's reach.
+constexpr SI32 kWalkingPickUpReach = PICKUP_REACH - 1;
 
 constexpr SI32 kSummonAttackQuestKind = 131;
 constexpr SI32 kStatusNoClick = 4;  // an NPC in this status takes no click
@@ -173,6 +182,8 @@ bool cltGameInput::OnLeftClick() {
     const SI32 tx = clMouse.siMouseTileX;
     const SI32 ty = clMouse.siMouseTileY;
 
+    // a new click gives up the walk to an item clicked before
+    clPendingPickUp = {};
     if (me && me->GetCurrentOrder() == PLAYER_ORDER_DIRECTION) {
         sDirectionClickBody body = {1, {0, 0, 0}, GetDirection8(me->GetX(), me->GetY(), tx, ty)};
         SendRequest<GAMEMSG_REQUEST_POSE>(*m_pclClient, body);
@@ -194,11 +205,20 @@ bool cltGameInput::OnLeftClick() {
 
     if (HoverFlags & HOVER_ITEM) {
         if (me && me->GetLife() > 0) {
-            PlaySound("SOUND_EFFECT_ITEM_PICKUP");
-            sPickUpItemBody body = {static_cast<UI16>(clMouse.siItemUnique), static_cast<UI16>(clMouse.siItemCount),
-                                    static_cast<UI16>(MainManager<cltMapManager>(client) ? MainManager<cltMapManager>(client)->GetCurrentMapIndex() : 0),
-                                    static_cast<UI16>(clMouse.siItemX), static_cast<UI16>(clMouse.siItemY)};
-            SendRequest<GAMEMSG_REQUEST_PICKUPITEM>(*m_pclClient, body);
+            const sPendingPickUp item = {
+                static_cast<UI16>(clMouse.siItemUnique), static_cast<UI16>(clMouse.siItemCount),
+                MainManager<cltMapManager>(client) ? MainManager<cltMapManager>(client)->GetCurrentMapIndex() : 0,
+                clMouse.siItemX, clMouse.siItemY};
+            if (InPickUpReach(*me, item)) {
+                SendPickUp(item);
+            } else {
+                // out of reach the player walks to the item first; the pass asks for it on the way
+                clPendingPickUp = item;
+                clPendingOrder.siOrder = WORLD_ORDER_MOVE;
+                clPendingOrder.siX = item.siX;
+                clPendingOrder.siY = item.siY;
+                clPendingOrder.siTargetId = 0;
+            }
         }
         return true;
     }
@@ -253,6 +273,29 @@ bool cltGameInput::OnLeftClick() {
         return true;
     }
     return true;
+}
+
+void cltGameInput::SendPickUp(const sPendingPickUp& item) {
+    PlaySound("SOUND_EFFECT_ITEM_PICKUP");
+    const sPickUpItemBody body = {item.uiUnique, item.uiCount, static_cast<UI16>(item.siMapIndex),
+                                  static_cast<UI16>(item.siX), static_cast<UI16>(item.siY)};
+    SendRequest<GAMEMSG_REQUEST_PICKUPITEM>(*m_pclClient, body);
+}
+
+void cltGameInput::PendingPickUpStep() {
+    const sPendingPickUp item = clPendingPickUp;
+    cltCharCommon* me = Player();
+    cltMapManager* maps = MainManager<cltMapManager>(m_pclClient);
+    cltMapCommon* map = maps ? maps->GetCurrentMap() : nullptr;
+    const sTileItem* lying =
+        map && maps->GetCurrentMapIndex() == item.siMapIndex ? map->GetTileItem(item.siX, item.siY) : nullptr;
+    if (!me || me->GetLife() <= 0 || !lying || lying->uiItemUnique != item.uiUnique) {
+        clPendingPickUp = {};
+        return;
+    }
+    if (!InPickUpReach(*me, item, kWalkingPickUpReach)) return;
+    clPendingPickUp = {};
+    SendPickUp(item);
 }
 
 void cltGameInput::OnLeftClickGroundOrFriend(SI32 id) {
@@ -541,6 +584,7 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
 // ---- the right click ----
 
 bool cltGameInput::OnRightClick() {
+    clPendingPickUp = {};
     cltCharCommon* me = Player();
     if (!me) return false;
     const SI32 id = clMouse.siHoverCharId;

@@ -16,8 +16,27 @@
 #include "common/protocol/Msg7300WarResult.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "platform/Socket.h"
 
 namespace {
+
+// The login's status texts of the front link.
+constexpr SI32 kConnectedText = 926;
+constexpr SI32 kSilentText = 938;      // the front server does not answer
+constexpr SI32 kServerIPText = 939;    // ServerIP.dat cannot be read
+constexpr SI32 kLostLinkText = 5728;   // the link was lost
+
+// A word the network library can connect to: a dotted IPv4 address, or a host name (it resolves a
+// word that begins with a letter).
+bool IsServerAddressWord(const char* word) {
+    if (std::isalpha(static_cast<unsigned char>(word[0]))) {
+        for (const char* p = word; *p; ++p)
+            if (!std::isalnum(static_cast<unsigned char>(*p)) && *p != '-' && *p != '.') return false;
+        return true;
+    }
+    uint32_t addr = 0;
+    return platform::ParseDottedV4(word, &addr);
+}
 
 // The local address of a connected session as dotted text, kept with the session.
 void KeepLocalAddress(NSession* session) {
@@ -80,7 +99,7 @@ void cltClient::StopNetLinks() {
 
 bool cltClient::ReadServerIP(char* host, size_t hostSize, char* copy, size_t copySize) const {
     char word[kServerIPWordMax + 1] = {};
-    if (!ReadServerIPWord(word, sizeof word)) return false;
+    if (!ReadServerIPWord(word, sizeof word) || !IsServerAddressWord(word)) return false;
     if (host && hostSize) platform::CopyText(host, hostSize, word);
     if (copy && copySize) platform::CopyText(copy, copySize, word);
     return true;
@@ -102,22 +121,26 @@ bool cltClient::FrontLinkPass() {
         const UI32 state = clUserState;
         if (state >= USERSTATE_FRONT_CONNECTED && state <= USERSTATE_GAME_CONNECTING) {
             clUserState = USERSTATE_NONE;  // the link was lost
-            // past the login dialog the player is led back to it
+            // past the login dialog the player is led back to it; on it the login stops and says so
+            // (after a refusal the front server may close: its answer stays on the dialog)
             const SI32 gameState = GetGameState();
             if (gameState >= GAMESTATE_WORLD_LIST_OPEN && gameState <= GAMESTATE_CHAR_SELECT) ReturnToLogin();
+            else if (gameState == GAMESTATE_LOGIN && siLoginInProgress) StopLogin(kLostLinkText);
         } else if (state == USERSTATE_FRONT_CONNECTING && CurrentClock - uiLastFrontConnectTry > kFrontRetryMs) {
             uiLastFrontConnectTry = CurrentClock;
             char host[kServerIPWordMax + 1];
             char copy[kServerIPWordMax + 1];
             if (!ReadServerIP(host, sizeof host, copy, sizeof copy)) {
-                ShowLoginStatus(939);
+                // trying again each second would not mend the file: the player's next submit does
+                StopLogin(kServerIPText);
             } else if (m_clNetPool.Connect(kFrontLinkIndex, host, uiFrontServerPort, nullptr) == front) {
-                ShowLoginStatus(926);
+                ShowLoginStatus(kConnectedText);
                 KeepLocalAddress(front);
                 uiFrontCoderReady = 0;
+                uiLastFrontAnswer = CurrentClock;
                 clUserState = USERSTATE_FRONT_CONNECTED;
             } else {
-                ShowLoginStatus(938);
+                ShowLoginStatus(kSilentText);
             }
         }
         return true;
@@ -125,11 +148,14 @@ bool cltClient::FrontLinkPass() {
     if (front->GetState() == SESSION_STATE_ESTABLISHED) {
         NRecvBuffer* in = front->GetRecvBuffer();
         if (const UI8* msg = in->GetMsg()) {
+            uiLastFrontAnswer = CurrentClock;
             OnFrontMsg(msg);
             in->PopMsg();
         }
         if (clUserState >= USERSTATE_GAME_CONNECTED) front->Disconnect();
     }
+    // a front server that took the link and then says nothing, on the way to the world list
+    if (IsLoginOnItsWay() && CurrentClock - uiLastFrontAnswer > uiFrontAnswerWaitMs) StopLogin(kSilentText);
     return true;
 }
 

@@ -24,6 +24,7 @@ namespace {
 constexpr size_t kBlockTextSize = 512;
 constexpr size_t kBannerCookieSize = 256;
 constexpr const char kFrontReportLog[] = "Config\\ErrorLog.log";
+constexpr SI32 kUnreadableText = 927;  // the front server's answer cannot be read
 // The admin notice of the English edition (code page 1252).
 constexpr const char kEnglishEmailNotice[] =
     "At the current moment you haven\x92t registered for the E-Mail verification system.You can only access "
@@ -104,10 +105,16 @@ void cltClient::OnFrontMsg(const UI8* msg) {
     const UI16 type = GetPacketType(msg);
     const UI16 size = GetPacketSize(msg);
     char text[64];
+    // What answers at the front server's address and cannot be read ends a login on its way: it
+    // would wait for an answer that never comes.
+    auto unreadable = [&] {
+        if (IsLoginOnItsWay()) StopLogin(kUnreadableText);
+    };
     auto refused = [&](bool shortMsg) {
         if (!shortMsg) return false;
         std::snprintf(text, sizeof text, "front message refused type:%d", static_cast<int>(type));
         LogFrontReport("OnFrontMsg", text);
+        unreadable();
         return true;
     };
     switch (type) {
@@ -147,6 +154,7 @@ void cltClient::OnFrontMsg(const UI8* msg) {
         default:
             std::snprintf(text, sizeof text, "fdoi7jh3:%d", static_cast<int>(type));
             LogFrontReport("fds974jjkfd", text);
+            unreadable();
             break;
     }
 }
@@ -168,10 +176,11 @@ void cltClient::OnLoginResult(const UI8* msg) {
         if (msg[LOGINRESULT_SECOND_NAME]) CopyField(szLoginWorldName, msg + LOGINRESULT_SECOND_NAME);
         return;
     }
-    // A failed login: the next submit waits for the player, and the dialog shows the reason (it
-    // ignores status texts while the client holds a password).
+    // A failed login: the next submit waits for the player, and the dialog shows the reason with
+    // the typed account back in its box.
     siLoginInProgress = 0;
     WipePassword();
+    m_pclEntryDialogs->SetLoginAccountBox(szAccount);
     if (code >= 1 && code <= 3) {
         ShowLoginStatus(927 + code);
     } else if (code == 4) {

@@ -240,9 +240,27 @@ void cltClient::ShowLoginStatus(SI32 textNumber) { ShowLoginStatusText(GetTxtFro
 
 void cltClient::ShowLoginStatusText(const char* text) { m_pclEntryDialogs->SetLoginStatus(text); }
 
-bool cltClient::HoldsLoginCredentials() const {
-    const bool publisher = siQuillmartJPMode || uiUSARolbaneMode || uiRolbaneMode || uiWebLoginMode;
-    return publisher || (szAccount[0] && szPassword[0]);
+bool cltClient::IsPublisherLoginOn() const {
+    return siQuillmartJPMode || uiUSARolbaneMode || uiRolbaneMode || uiWebLoginMode;
+}
+
+bool cltClient::HoldsLoginCredentials() const { return IsPublisherLoginOn() || (szAccount[0] && szPassword[0]); }
+
+bool cltClient::IsLoginOnItsWay() const {
+    const UI32 state = clUserState;
+    return GetGameState() == GAMESTATE_LOGIN && siLoginInProgress && state >= USERSTATE_FRONT_CONNECTED &&
+           state <= USERSTATE_FRONT_ANSWERED;
+}
+
+void cltClient::StopLogin(SI32 textNumber) {
+    if (m_pclFrontSession) m_pclFrontSession->Disconnect();
+    clUserState = USERSTATE_NONE;
+    siLoginInProgress = 0;
+    uiLoginSubmitted = 0;
+    // without the password nothing submits again until the player does
+    WipePassword();
+    m_pclEntryDialogs->SetLoginAccountBox(szAccount);
+    ShowLoginStatus(textNumber);
 }
 
 void cltClient::SetChosenWorld(const sWorldInfo& world) {

@@ -213,9 +213,9 @@ void cltPump::ChatAction(const sChatAction& a) {
     const UI8 channel = me && person ? me->GetChatChannel() : 0;
     switch (a.siCode) {
         case CHATACTION_NORMAL: {
-            // the byte beside the home village opens the commands below level 100
-            const UI8 besideVillage = person ? person->clBI.uiGrade : 0;
-            if ((level >= 100 || besideVillage == 1 || besideVillage == 6) && text[0] == '/') {
+            // the ruler and the Hyungzo minister have the commands below level 100
+            const UI8 post = person ? person->clBI.uiGRank : 0;
+            if ((level >= 100 || post == 1 || post == 6) && text[0] == '/') {
                 const char* word = text + 1;
                 const size_t n = std::strcspn(word, " ");
                 if (n == 5 && std::strncmp(word, "watch", 5) == 0 && level >= 100) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "NLib/NLoadFaults.h"
 #include "NLib/NLog.h"
 #include "NLib/NNCRFile.h"
 #include "NLib/NString.h"
@@ -40,8 +41,8 @@ void ParseLevelLine(const char* line, cltLevelRow& row) {
 
 }  // namespace
 
-void ParseLevelTable(const char* text, size_t length, bool fame) {
-    if (!text) return;
+SI32 ParseLevelTable(const char* text, size_t length, bool fame) {
+    if (!text) return 0;
     cltLevelRow* table = fame ? g_clFameTable : g_clLevelTable;
     size_t pos = 0;
     SI32 line = 0, row = 0;
@@ -60,30 +61,39 @@ void ParseLevelTable(const char* text, size_t length, bool fame) {
         buf[n] = 0;
         ParseLevelLine(buf, table[row++]);
     }
+    return row;
 }
 
 namespace {
 
-// Reads one level file, plain or a container; false when it cannot be read.
+// Reads one level file, plain or a container; false when it cannot be read. A table short of its rows
+// (a file cut short, most likely) leaves the levels above it unreachable: a fault of the start.
 bool LoadLevelFile(const char* fileName, bool fame) {
     FileBuffer file;
-    return file.Load(fileName) && ParseLevelFile(file.Data(), file.Size(), fame);
+    SI32 rows = 0;
+    if (!file.Load(fileName) || !ParseLevelFile(file.Data(), file.Size(), fame, &rows)) return false;
+    if (rows < MAX_LEVEL_ROWS)
+        NoteLoadFault(fileName, rows + 1, "missing: the file holds %d of its %d rows", static_cast<int>(rows), MAX_LEVEL_ROWS);
+    return true;
 }
 
 }  // namespace
 
-bool ParseLevelFile(const UI8* bytes, size_t size, bool fame) {
+bool ParseLevelFile(const UI8* bytes, size_t size, bool fame, SI32* rows) {
+    if (rows) *rows = 0;
     if (!bytes) return false;
+    SI32 filled = 0;
     if (!HasNCRMark(bytes, size)) {
-        ParseLevelTable(reinterpret_cast<const char*>(bytes), size, fame);
-        return true;
+        filled = ParseLevelTable(reinterpret_cast<const char*>(bytes), size, fame);
+    } else {
+        // the body is at most as long as the file that holds it
+        std::unique_ptr<UI8[]> body(new UI8[size + 1]);
+        UI32 length = 0;
+        if (!DecodeNCRImage(bytes, size, false, body.get(), size, &length)) return false;
+        body[length] = 0;
+        filled = ParseLevelTable(reinterpret_cast<const char*>(body.get()), length, fame);
     }
-    // the body is at most as long as the file that holds it
-    std::unique_ptr<UI8[]> body(new UI8[size + 1]);
-    UI32 length = 0;
-    if (!DecodeNCRImage(bytes, size, false, body.get(), size, &length)) return false;
-    body[length] = 0;
-    ParseLevelTable(reinterpret_cast<const char*>(body.get()), length, fame);
+    if (rows) *rows = filled;
     return true;
 }
 
@@ -96,11 +106,11 @@ void ClearLevelTables() {
 SI32 LoadLevelTables() {
     SetLevelThresholds(&g_clThresholds);
     if (!LoadLevelFile("LevelUpExp.dat", false)) {
-        ReportError("Error", "File Open Error");
+        ReportError("Error", "File Open Error: %s", "LevelUpExp.dat");
         return 0;
     }
     if (!LoadLevelFile("LevelUpFame.dat", true)) {
-        ReportError("Error", "File Open Error fd3");
+        ReportError("Error", "File Open Error fd3: %s", "LevelUpFame.dat");
         return 0;
     }
     return 1;

@@ -32,14 +32,15 @@ struct cltLevelUpReward {
 static_assert(sizeof(cltLevelUpReward) == 20);
 
 // Reads both level files; a plain file that cannot be opened is reported ("File Open Error", or "File
-// Open Error fd3" for the fame file, caption "Error") and gives 0, the fame table then not read; else 1.
-// Each file is plain text or the scrambled container: five lines of head, then one line a row.
+// Open Error fd3" for the fame file, caption "Error", the file's name after it) and gives 0, the fame
+// table then not read; else 1. Each file is plain text or the scrambled container: five lines of head,
+// then one line a row. A file of fewer than 100 rows is a fault of a watched start (NLib/NLoadFaults.h).
 SI32 LoadLevelTables();
 // The same over what a file held: a plain text or a container, whose body is read; false for a
-// container that is cut short.
-bool ParseLevelFile(const UI8* bytes, size_t size, bool fame);
-// One table's text (the body of a container or a plain file).
-void ParseLevelTable(const char* text, size_t length, bool fame);
+// container that is cut short. The rows filled go to *rows when given.
+bool ParseLevelFile(const UI8* bytes, size_t size, bool fame, SI32* rows = nullptr);
+// One table's text (the body of a container or a plain file); the rows filled.
+SI32 ParseLevelTable(const char* text, size_t length, bool fame);
 // Zeroes both tables and the rewards, as at program start.
 void ClearLevelTables();
 

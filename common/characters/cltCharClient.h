@@ -318,8 +318,6 @@ public:
     UI8 uiMagicTarget[48] = {};  // the own character's magic target record
     cltItem clSpaceBox[2][MAX_ITEM_SPACE_BOX] = {};  // the own character's two space box lists (A, B), empty until 349
     UI8 uiGuildPrivilege = 0;  // 1 after a guild-dungeon notice of the own guild
-    SI16 siHeadgearSlot = 1;  // the equipment slot shown as headgear: 1 or 12
-    SI16 siBodySlot = 0;      // the equipment slot shown as the body: 0 or 11
     sPackedCharInfo clPackedLook;  // the last look record the server sent (its first words are shown)
     SI32 siPVPResult[7] = {};    // the own character's PVP result values, in the server's order
     platform::SYSTEMTIME clMuteEnd = {};  // the chat mute's end; a zero year: not muted

@@ -100,7 +100,7 @@ SI32 AlphaLevel(SI32 level) { return level >= 0 && level <= 16 ? level : 16; }
 }  // namespace
 
 SI32 cltCharClient::GMStateOf(const cltCharCommon* c) {
-    return c && c->GetPersonInfo() ? c->GetPersonInfo()->clBI.uiGrade : 0;
+    return c && c->GetPersonInfo() ? c->GetPersonInfo()->clBI.uiValue215 : 0;
 }
 
 SI32 cltCharClient::RankMarkNumberOf(const cltKindInfo* kind) { return kind ? kind->siLayout[1] : -1; }

@@ -674,18 +674,17 @@ bool cltCharCommon::OnSendRingFull(const void* msg) {
     return true;
 }
 
-// The person record's layout names no pass-flag bytes; these two unnamed bytes of the basic part
-// hold them.
-UI8 cltCharCommon::GetPassFlagA() const { return pclCI ? pclCI->clBI.uiValue182[0] : 0; }
-UI8 cltCharCommon::GetPassFlagB() const { return pclCI ? pclCI->clBI.uiValue182[1] : 0; }
+// The pass flags are the angel's and the police officer's flags of the basic part.
+UI8 cltCharCommon::GetPassFlagA() const { return pclCI ? pclCI->clBI.uiAngel : 0; }
+UI8 cltCharCommon::GetPassFlagB() const { return pclCI ? pclCI->clBI.uiPolice : 0; }
 
 void cltCharCommon::SetPassFlagA(UI8 value) {
-    if (pclCI) pclCI->clBI.uiValue182[0] = value;
+    if (pclCI) pclCI->clBI.uiAngel = value;
     SendPassFlag(11, value);
 }
 
 void cltCharCommon::SetPassFlagB(UI8 value) {
-    if (pclCI) pclCI->clBI.uiValue182[1] = value;
+    if (pclCI) pclCI->clBI.uiPolice = value;
     SendPassFlag(16, value);
 }
 

@@ -132,8 +132,8 @@ bool cltCharClient::MakeNameText(const cltCharCommon* other) {
             Append(line1, "\r%s", naming.szTitle);
     } else {
         // 5. a post, the home village, the name and the guild line
-        const UI8 postKind = p->clBI.uiValue30[0];
-        if (postKind != 0 || p->clBI.uiValue30[1] != 0) {
+        const UI8 postKind = p->clBI.uiGRank;
+        if (postKind != 0) {
             char post[kLineSize] = {};
             if (MainService<cltVillageQueries>().GetRankNameText(postKind, post, sizeof post)) Append(line1, "%s", post);
         }

@@ -28,7 +28,6 @@ constexpr SI32 SUMMON_ENTRIES = 3;
 constexpr size_t SUMMON_VALUE_OFFSET = 62;
 constexpr SI32 BAG_FIRST = 15;
 constexpr SI32 BAG_LAST = 79;
-constexpr SI32 DELIVERY_LAST = 78;
 
 bool IsQuestType(SI32 type) { return type >= 0 && type < MAX_QUEST_TYPE; }
 

@@ -66,19 +66,20 @@ SI32 HorseCounter(const cltHorse* horse) { return horse ? horse->siShownValue : 
 }  // namespace
 
 // ---- the person record's fields of these rules ----
-// The record leaves them unnamed: the free-warp and free-portal flags are bytes 2 and 3 beside the
-// pass flags, the class byte and the extra-summon-slot flag the first two of the three bytes after
-// the first service entry, the extra slot's end date the first of the three 32-bit values at byte
-// 656 (the other two are the pair counters) and the warp-limit date the first 32-bit value at 800.
+// The class byte is the government post. The record leaves the others unnamed: the free-warp and
+// free-portal flags are bytes 2 and 3 of the four after the 16-bit value at 180, the
+// extra-summon-slot flag the second of the three bytes after the first service entry, the extra
+// slot's end date the first of the three 32-bit values at byte 656 (the other two are the pair
+// counters) and the warp-limit date the first 32-bit value at 800.
 
-UI8 cltCharCommon::GetClassByte() const { return pclCI ? pclCI->clBI.uiValue196[0] : 0; }
+UI8 cltCharCommon::GetClassByte() const { return pclCI ? pclCI->clBI.uiGRank : 0; }
 UI8 cltCharCommon::GetFreeWarpFlag() const { return pclCI ? pclCI->clBI.uiValue182[2] : 0; }
 UI8 cltCharCommon::GetFreePortalFlag() const { return pclCI ? pclCI->clBI.uiValue182[3] : 0; }
 SI32 cltCharCommon::GetWarpLimitDate() const { return pclCI ? pclCI->clBI.siValue800[0] : 0; }
 UI8 cltCharCommon::GetExtraSummonSlotFlag() const { return pclCI ? pclCI->clBI.uiValue196[1] : 0; }
 SI32 cltCharCommon::GetExtraSummonSlotEnd() const { return pclCI ? pclCI->clBI.siValue656[0] : 0; }
 void cltCharCommon::SetClassByte(UI8 v) {
-    if (pclCI) pclCI->clBI.uiValue196[0] = v;
+    if (pclCI) pclCI->clBI.uiGRank = v;
 }
 void cltCharCommon::SetFreeWarpFlag(UI8 v) {
     if (pclCI) pclCI->clBI.uiValue182[2] = v;

@@ -34,7 +34,11 @@ void cltCharServer::Record(const char* format, ...) {
     char line[256];
     va_list args;
     va_start(args, format);
+    // the caller's own format, forwarded with its arguments
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     std::vsnprintf(line, sizeof line, format, args);
+#pragma GCC diagnostic pop
     va_end(args);
     clCalls.emplace_back(line);
 }

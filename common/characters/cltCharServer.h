@@ -498,8 +498,6 @@ public:
     // when the owner is gone or the index is out of range.
     void SendSummonEquipSave();
     void SendHorseSave(SI16 horseIndex, const cltHorse& horse, SI16 reason);
-    // The characters around, this one included, see its worn look and the horse it rides (7212).
-    void SendEquipLook();
     // Marks the horse part; the others in the cell see the current horse (7218). True.
     bool SendMsg7218(SI16 horseIndex);
     // Slot 58: the first going quest of the condition saves its two counts (DB 30 on connection 2).
@@ -624,6 +622,11 @@ public:
     SI32 siQuestCountOverride = 0;
     // A dated-service request pending, by service kind 1..6.
     UI8 bServicePending[7] = {};
+    // Asks the database for the person's whole inventory again (5858) and remembers whose it asked
+    // for: an answer is taken only while the same person is in this character.
+    void AskItemsAgain();
+    // The person id the last inventory request named; 0 when none is open.
+    SI32 siItemsAskedFor = 0;
     // The item requests' locks: the making state (above 0 while an item is being made), the enchant
     // window (1 while open) and one trade-server lock byte per slot, set while the slot's item is
     // offered on the world trade server.
@@ -1239,7 +1242,8 @@ public:
     // The set-item values of the worn items into siSetItem: with the added sets the first set worn
     // and its step, then the next set other than it and its step; without them the first set alone.
     void RefreshSetItems();
-    // Message 7212 (the looks and the ridden horse) to the others in the character's cell.
+    // Message 7212 (a person's looks built anew, and the ridden horse) to the others in the
+    // character's cell, then the weapon-skill grade refreshed.
     bool SendLooks();
 
     // ---- a summon following its owner ----

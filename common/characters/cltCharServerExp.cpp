@@ -232,7 +232,7 @@ void cltCharServer::LevelUp() {
         sDBRequest_VillageLevelUp req{};
         req.clHead = sDBRequest_Head(DBMSG_REQUEST_VILLAGELEVELUP, sizeof req);
         req.siPersonID = GetPersonID();
-        req.siPersonByte = bi.uiGrade;
+        req.siPersonByte = bi.uiGRank;
         req.siVillage = bi.siHomeVillage;
         SendDB(req);
         SendAchievement(*this, pclCM, level, 0, 0, false, true);

@@ -32,28 +32,16 @@ constexpr SI32 kServiceItemCodes[5] = {1, 2, 4, 5, 6};
 // Once-a-second passes before a state still run out is asked about again.
 constexpr UI8 kAskAgainPasses = 60;
 
-SI32 DayOf(UI32 dateWord) {
-    cltDate d;
-    d.MakeFromWord(dateWord);
-    return d.GetDateVary();
-}
-
 struct sService {
     UI8 uiOn;
     SI32 siEndDay;
 };
 
-// Services 1..5 of the person record.
+// Services 1..5 of the person record; service 4 runs only with its byte at 1.
 sService ServiceOf(const cltBasicInfo& bi, SI32 n) {
-    auto pair = [](const cltPremiumPair& p) { return sService{p.uiUse, p.clEndDate.GetDateVary()}; };
-    switch (n) {
-        case 1: return pair(bi.clPremium0);
-        case 2: return pair(bi.clPremium2[0]);
-        case 3: return pair(bi.clPremium2[2]);
-        case 4: return {static_cast<UI8>(bi.uiValue816 == 1), DayOf(static_cast<UI32>(bi.siValue820))};
-        case 5: return pair(bi.clPremium2[1]);
-    }
-    return {};
+    const cltPremiumPair p = bi.GetService(n);
+    const UI8 on = n == 4 ? static_cast<UI8>(p.uiUse == 1) : p.uiUse;
+    return {on, p.clEndDate.GetDateVary()};
 }
 
 // The effect a buff kind shows while it lasts; 0 for none.

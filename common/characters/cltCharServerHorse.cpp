@@ -244,11 +244,15 @@ bool cltCharServer::UseHorseCertificate(const cltItemInfo& info, const cltItem& 
     }
     // the inventory is read again once the database has the changes still pending
     FlushItemChanges();
-    if (pclClient) {
-        const sDBRequest_GetPersonItems reload(static_cast<UI16>(GetId()), GetPersonID());
-        pclClient->SendDBMsg(0, &reload, sizeof reload);
-    }
+    AskItemsAgain();
     return CloseUse(item);
+}
+
+void cltCharServer::AskItemsAgain() {
+    if (!pclClient) return;
+    siItemsAskedFor = GetPersonID();
+    const sDBRequest_GetPersonItems reload(static_cast<UI16>(GetId()), GetPersonID());
+    pclClient->SendDBMsg(0, &reload, sizeof reload);
 }
 
 void cltCharServer::SendHorseFull() {

@@ -84,7 +84,8 @@ std::vector<SI32> MonsterKinds(Test passes) {
 
 bool cltCharServer::UseSkillBook(const cltItemInfo& info, const cltItem& book) {
     const cltSkillManager* skills = pclClient ? MainManager<cltSkillManager>() : nullptr;
-    const SI32 skill = info.siSkillUnique;
+    // a book teaches the skill of its first use value (its skill unique is 0)
+    const SI32 skill = info.siUseValue1;
     sDBRequest_SkillBook request;
     request.clHead.usCharID = static_cast<UI16>(GetId());
     request.siPersonID = GetPersonID();

@@ -62,8 +62,10 @@ void cltCharServer::PlayTimeEventStep(cltPersonInfo& person) {
     platform::GetLocalTime(&today);
     const SI32 day = DayNumberOf(today);
     if (day < event.clFirst.GetDayNumber() || day > event.clLast.GetDayNumber()) return;
-    UI8(&marks)[2] = person.clBI.uiValue30;  // the notice was sent; the event was reached
-    if (!marks[0] && !marks[1]) {
+    // the record names no place for the two event bytes: two of its unnamed bytes hold them
+    UI8& sent = person.clBI.uiValue196[0];
+    UI8& reached = person.clBI.uiValue182[1];
+    if (!sent && !reached) {
         UI8 body[6] = {};
         const SI32 all = -1;
         std::memcpy(body, &all, 4);
@@ -71,7 +73,7 @@ void cltCharServer::PlayTimeEventStep(cltPersonInfo& person) {
         cltMsg msg(GAMEMSG_RESPONSE_ATTENDANCE, sizeof body, body);
         SendNetMsg(msg);
     }
-    marks[1] = 1;
+    reached = 1;
 }
 
 void cltCharServer::SetTiredState(UI8 state, const char* name) {

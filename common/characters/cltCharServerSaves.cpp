@@ -144,19 +144,6 @@ void cltCharServer::SendHorseSave(SI16 horseIndex, const cltHorse& horse, SI16 r
     pclClient->SendDBMsg(0, &req, sizeof req);
 }
 
-void cltCharServer::SendEquipLook() {
-    const cltPersonInfo* person = GetPersonInfo();
-    if (!person) return;
-    sMsgCharEquipLook body;
-    ZeroRecord(&body);
-    body.siCharUnique = GetCharUnique();
-    body.clPacked.Copy(&clParam.clPackedChar);
-    const cltHorse* horse = person->clHorseInfo.GetCurrentHorse();
-    if (horse && IsRiding()) body.siHorseKind = horse->siHorseType;
-    cltMsg msg(GAMEMSG_RESPONSE_CHAR_EQUIPLOOK, sizeof body, &body);
-    SendClientMsg(msg, 1);
-}
-
 bool cltCharServer::SendMsg7218(SI16 horseIndex) {
     SetUpdateSwitch(kHorseUpdateKind, 1, 0);
     const cltPersonInfo* person = GetPersonInfo();

@@ -120,6 +120,7 @@ void cltCharServer::Init() {
     siSpawnAreaX = siSpawnAreaY = 0;
     std::memset(szKillerName, 0, sizeof szKillerName);
     std::memset(bServiceEndPending, 0, sizeof bServiceEndPending);
+    siItemsAskedFor = 0;
     std::memset(bServiceItemEndPending, 0, sizeof bServiceItemEndPending);
     std::memset(bBufEndPending, 0, sizeof bBufEndPending);
     bAIFlag = 0;

@@ -125,7 +125,8 @@ SI32 cltCharServer::SendUpdatedInfo() {
             case 16: break;
             case 17: SendPart(GAMEMSG_RESPONSE_PERSON_SIXVALUES, &person->clWorldMoney, sizeof person->clWorldMoney, false); break;
             case 7: SendPart(GAMEMSG_RESPONSE_PERSON_BLOCKB, &person->clMarketAccount, sizeof person->clMarketAccount, false); break;
-            case 8: SendPart(GAMEMSG_RESPONSE_BOSSMARK, &person->siValue25, sizeof person->siValue25, false); break;
+            // the boss-mark value is the village post: its first byte is the mark's kind
+            case 8: SendPart(GAMEMSG_RESPONSE_BOSSMARK, &person->clCharRank, sizeof person->clCharRank, false); break;
             case 9: SendPart(GAMEMSG_RESPONSE_REALESTATELIST, &person->clRentHouse, kRealEstateListBody, false); break;
             case 11: SendPart(GAMEMSG_RESPONSE_PERSON_QUESTINFO, &person->clQuestInfo, sizeof person->clQuestInfo, false); break;
             case 12: SendPart(GAMEMSG_RESPONSE_HORSE_INFO, &person->clHorseInfo, sizeof person->clHorseInfo, false); break;

@@ -81,8 +81,8 @@ public:
     void SetEventCountE(SI32 count);  // text 808
     void SetEventCountF(SI32 count);  // text 808
     void SetEventCountG(SI32 count);  // text 808
-    void SetTextH(const char* text);
-    void SetTextI(const char* text);
+    void SetTextH(const char* text);  // the event line
+    void SetTextI(const char* text);  // the special notice line
     void SetTextJ(const char* text);  // kept, never drawn
 
     // The frame's drawing on the back buffer at the origin (x, y), the notice lines moved by the line

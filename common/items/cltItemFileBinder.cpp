@@ -303,6 +303,8 @@ SI32 cltItemManager::AddItemFromRow(const cltItemFileRow& row, const cltItemFile
     if (row.HasColumn(IFLD_TYPECODE)) info.siUseValue9 = typeCode;
     if (row.HasColumn(IFLD_DISEASECODE))
         platform::CopyText(info.szDiseaseCode, sizeof info.szDiseaseCode, row.Text(IFLD_DISEASECODE));
+    if (row.HasColumn(IFLD_HEROCODE))
+        platform::CopyText(info.szHeroImageCode, sizeof info.szHeroImageCode, row.Text(IFLD_HEROCODE));
     if (row.HasColumn(IFLD_HEALEFFECT)) info.siHealEffect = GetHealEffectCode(row.Text(IFLD_HEALEFFECT));
     if (row.HasColumn(IFLD_HEALTARGET)) {
         const char* word = row.Text(IFLD_HEALTARGET);

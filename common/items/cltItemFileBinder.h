@@ -94,6 +94,7 @@ enum cltItemField : UI8 {
     IFLD_UPGRADESKILL,  // UPGRADESKILLTYPE_ word -> siUpgradeSkillType
     IFLD_TYPECODE,      // item-type code -> siUseValue9 (-1 when no type has it)
     IFLD_DISEASECODE,   // -> szDiseaseCode
+    IFLD_HEROCODE,      // -> szHeroImageCode, the worn item's part code in the hero image
     IFLD_HEALEFFECT,    // HEALEFT_ word -> siHealEffect, and the sound type
     IFLD_HEALTARGET,    // "MAN" 1, "SUMMON" 2 -> siTarget; other words are reported
     IFLD_WORD1,         // texts and numbers for a layout's finishing step

@@ -123,6 +123,7 @@ public:
     SI32 siDiseaseUnique = 0;
     char szDiseaseName[128] = {};
     char szDiseaseCode[128] = {};
+    char szHeroImageCode[32] = {};  // the part code a worn weapon, helmet, armour or mantle shows on a hero
     SI32 siHealEffect = 0;
     SI32 siUseValue1 = 0;
     SI32 siUseValue2 = 0;

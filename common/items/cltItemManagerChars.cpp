@@ -1,5 +1,5 @@
 // What the characters ask of the item manager and the items do not answer yet: the quest item test,
-// the set-item images, the hero-image codes and the weapon skill refresh.
+// the set-item images and the weapon skill refresh; and the hero-image codes of the worn items.
 #include "NLib/NotBuilt.h"
 #include "common/items/cltItemManager.h"
 
@@ -13,10 +13,9 @@ SI32 cltItemManager::GetSetItemImage(SI32, SI32, SI32) const {
     return -1;
 }
 
-// The item information names no hero-image code.
-const char* cltItemManager::GetItemHeroCode(SI32) const {
-    NotBuilt("cltItemInfo hero-image code field (missing)");
-    return nullptr;
+const char* cltItemManager::GetItemHeroCode(SI32 itemUnique) const {
+    const cltItemInfo* info = GetItemInfo(itemUnique);
+    return info && info->szHeroImageCode[0] ? info->szHeroImageCode : nullptr;
 }
 
 void cltItemManager::UpdateWeaponSkill(cltPersonInfo&, SI32) const { NotBuilt("cltItemManager::UpdateWeaponSkill"); }

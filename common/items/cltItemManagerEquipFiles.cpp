@@ -1,4 +1,6 @@
 // The weapon and worn-equipment files: one column table per layout for the shared binder.
+// The third column of the weapons and of the worn parts a hero shows (helmet, hat, armour, dress,
+// mantle) names the item's part code in the composed hero image.
 #include <iterator>
 
 #include "common/items/cltItemFileBinder.h"
@@ -8,7 +10,7 @@ namespace {
 
 // ---- sword ----
 constexpr cltItemColumn kSwordColumns[] = {
-    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemSkipText(12),
+    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemText(IFLD_HEROCODE, 12),
     ItemText(IFLD_IMAGE, 24),      ItemText(IFLD_SECONDNAME, 12), ItemInt(IFLD_FLAG8),
     ItemInt(IFLD_VALUE1),          ItemInt(IFLD_VALUE11),        ItemInt(IFLD_WEIGHT),
     ItemInt(IFLD_MAKELEVEL),       ItemInt(IFLD_USESKILLLEVEL),  ItemInt(IFLD_MAKEVALUE1),
@@ -29,7 +31,7 @@ constexpr cltItemFileLayout kSword = {"AddSwordItem", ITEMTYPE_SWORD, "SWORD", c
 
 // ---- spear, staff, axe: the sword's layout without value 1, each with a column of its own ----
 constexpr cltItemColumn kSpearColumns[] = {
-    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemSkipText(20),
+    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemText(IFLD_HEROCODE, 20),
     ItemText(IFLD_IMAGE, 20),      ItemText(IFLD_SECONDNAME, 12), ItemInt(IFLD_FLAG8),
     ItemInt(IFLD_VALUE11),         ItemInt(IFLD_WEIGHT),         ItemInt(IFLD_MAKELEVEL),
     ItemInt(IFLD_USESKILLLEVEL),   ItemInt(IFLD_MAKEVALUE1),     ItemInt(IFLD_MAKEVALUE2),
@@ -49,7 +51,7 @@ constexpr cltItemFileLayout kSpear = {"AddSpearItem", ITEMTYPE_SPEAR, "SPEAR", c
                                       kSpearColumns, kSpearFixed};
 
 constexpr cltItemColumn kStaffColumns[] = {
-    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemSkipText(24),
+    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemText(IFLD_HEROCODE, 24),
     ItemText(IFLD_IMAGE, 24),      ItemText(IFLD_SECONDNAME, 24), ItemInt(IFLD_FLAG8),
     ItemInt(IFLD_VALUE11),         ItemInt(IFLD_WEIGHT),         ItemInt(IFLD_MAKELEVEL),
     ItemInt(IFLD_USESKILLLEVEL),   ItemInt(IFLD_MAKEVALUE1),     ItemInt(IFLD_MAKEVALUE2),
@@ -69,7 +71,7 @@ constexpr cltItemFileLayout kStaff = {"AddStaffItem", ITEMTYPE_STAFF, "STAFF", c
                                       kStaffColumns, kStaffFixed};
 
 constexpr cltItemColumn kAxeColumns[] = {
-    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemSkipText(60),
+    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemText(IFLD_HEROCODE, 60),
     ItemText(IFLD_IMAGE, 20),      ItemText(IFLD_SECONDNAME, 60), ItemInt(IFLD_FLAG8),
     ItemInt(IFLD_VALUE11),         ItemInt(IFLD_WEIGHT),         ItemInt(IFLD_MAKELEVEL),
     ItemInt(IFLD_USESKILLLEVEL),   ItemInt(IFLD_MAKEVALUE1),     ItemInt(IFLD_MAKEVALUE2),
@@ -90,7 +92,7 @@ constexpr cltItemFileLayout kAxe = {"AddAxeItem", ITEMTYPE_AXE, "AXE", cltItemDe
 
 // ---- bow and gun: one layout, the attack range from a column ----
 constexpr cltItemColumn kRangedColumns[] = {
-    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemSkipText(12),
+    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemText(IFLD_HEROCODE, 12),
     ItemText(IFLD_IMAGE, 20),      ItemText(IFLD_SECONDNAME, 12), ItemInt(IFLD_FLAG8),
     ItemInt(IFLD_VALUE11),         ItemInt(IFLD_WEIGHT),         ItemInt(IFLD_MAKELEVEL),
     ItemInt(IFLD_USESKILLLEVEL),   ItemInt(IFLD_MAKEVALUE1),     ItemInt(IFLD_MAKEVALUE2),
@@ -116,7 +118,7 @@ constexpr cltItemFileLayout kGun = {"AddGunItem", ITEMTYPE_GUN, "GUN", cltItemDe
 
 // ---- armour and helmet: the same columns, skill bonus and armour class swapped ----
 constexpr cltItemColumn kArmourColumns[] = {
-    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemSkipText(12),
+    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemText(IFLD_HEROCODE, 12),
     ItemText(IFLD_IMAGE, 24),      ItemText(IFLD_SECONDNAME, 12), ItemInt(IFLD_FLAG8),
     ItemInt(IFLD_WEIGHT),          ItemInt(IFLD_MAKELEVEL),      ItemInt(IFLD_MAKEVALUE1),
     ItemInt(IFLD_MAKEVALUE2),      ItemInt(IFLD_LEVEL),          ItemInt(IFLD_STR),
@@ -133,7 +135,7 @@ constexpr cltItemFileLayout kArmour = {"AddArmourItem", ITEMTYPE_ARMOUR, "ARMOUR
                                        kArmourColumns, kArmourFixed};
 
 constexpr cltItemColumn kHelmetColumns[] = {
-    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemSkipText(12),
+    ItemInt(IFLD_UNIQUE),          ItemText(IFLD_NAME, 60),      ItemText(IFLD_HEROCODE, 12),
     ItemText(IFLD_IMAGE, 24),      ItemText(IFLD_SECONDNAME, 12), ItemInt(IFLD_FLAG8),
     ItemInt(IFLD_WEIGHT),          ItemInt(IFLD_MAKELEVEL),      ItemInt(IFLD_MAKEVALUE1),
     ItemInt(IFLD_MAKEVALUE2),      ItemInt(IFLD_LEVEL),          ItemInt(IFLD_STR),
@@ -220,7 +222,7 @@ constexpr cltItemFileLayout kRing = {"AddRingItem", ITEMTYPE_RING, "RING", cltIt
 
 // ---- dress and hat: the four-word constructor; the hat adds the enchant columns ----
 constexpr cltItemColumn kDressColumns[] = {
-    ItemInt(IFLD_UNIQUE),           ItemText(IFLD_NAME, 60),       ItemSkipText(12),
+    ItemInt(IFLD_UNIQUE),           ItemText(IFLD_NAME, 60),       ItemText(IFLD_HEROCODE, 12),
     ItemText(IFLD_IMAGE, 24),       ItemText(IFLD_SECONDNAME, 12), ItemInt(IFLD_FLAG8),
     ItemText(IFLD_ATBTEXT, 256),    ItemInt(IFLD_WEIGHT),          ItemInt(IFLD_MAKELEVEL),
     ItemInt(IFLD_MAKEVALUE1),       ItemInt(IFLD_MAKEVALUE2),      ItemInt(IFLD_LEVEL),
@@ -237,7 +239,7 @@ constexpr cltItemFileLayout kDress = {"AddDressItem", ITEMTYPE_DRESS, "DRESS", c
                                       kDressColumns, kDressFixed};
 
 constexpr cltItemColumn kHatColumns[] = {
-    ItemInt(IFLD_UNIQUE),           ItemText(IFLD_NAME, 60),       ItemSkipText(12),
+    ItemInt(IFLD_UNIQUE),           ItemText(IFLD_NAME, 60),       ItemText(IFLD_HEROCODE, 12),
     ItemText(IFLD_IMAGE, 24),       ItemText(IFLD_SECONDNAME, 12), ItemInt(IFLD_FLAG8),
     ItemText(IFLD_ATBTEXT, 256),    ItemInt(IFLD_WEIGHT),          ItemInt(IFLD_MAKELEVEL),
     ItemInt(IFLD_MAKEVALUE1),       ItemInt(IFLD_MAKEVALUE2),      ItemInt(IFLD_LEVEL),
@@ -273,7 +275,7 @@ constexpr cltItemFileLayout kBag = {"AddBagItem", ITEMTYPE_BAG, "BAG", cltItemDe
 
 // ---- mantle: wide texts, four packed values, no enchant ----
 constexpr cltItemColumn kMantleColumns[] = {
-    ItemInt(IFLD_UNIQUE),           ItemText(IFLD_NAME, 128),       ItemSkipText(128),
+    ItemInt(IFLD_UNIQUE),           ItemText(IFLD_NAME, 128),       ItemText(IFLD_HEROCODE, 128),
     ItemText(IFLD_IMAGE, 128),      ItemText(IFLD_SECONDNAME, 128), ItemInt(IFLD_FLAG8),
     ItemText(IFLD_ATBTEXT, 256),    ItemInt(IFLD_WEIGHT),           ItemInt(IFLD_MAKELEVEL),
     ItemInt(IFLD_MAKEVALUE1),       ItemInt(IFLD_MAKEVALUE2),       ItemInt(IFLD_LEVEL),

@@ -243,9 +243,10 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     items->SetDiseaseByName(main->Managers().pclDiseaseManager);
     items->SetDiseaseByCode(main->Managers().pclDiseaseManager);
 
-    // the cursors come from the installed cursor device: none with the null one (server, tests)
+    // the cursors come from the installed cursor device: none with the null one (tests); a program
+    // without a pointer reads no cursor file
     Progress(29);
-    main->Install(&M::pclCursorManager, new CCursorManager());
+    if (main->HasMouseCursors()) main->Install(&M::pclCursorManager, new CCursorManager());
 
     Progress(30);
     main->Install(&M::pclServerRecordList, new cltServerRecordList());

@@ -65,7 +65,7 @@ void cltFatherList::RefreshFlags(cltCharTable* chars) {
     for (auto& t : m_clTeacher) {
         if (t.siValue1 == 0) continue;
         const cltPersonInfo* person = CharacterOf(t, chars);
-        t.uiValue5 = person && person->clBI.uiValue30[0] > 0 ? 1 : 0;
+        t.uiValue5 = person && person->clBI.uiAngel > 0 ? 1 : 0;
     }
 }
 

@@ -354,7 +354,17 @@ SI32 cltMapClient::DrawScene() {
             add(x - w + 1, y - h + 1, w, h, {MAPDRAW_FIELDOBJECT, x, y, sx, sy, unique, set->siTypeUnique});
         }
 
-    // 3. items on the ground
+    // 4. and 5. the interface's list, then the draw list in its order
+    MainService<cltClientCore>().ClearInterfaceDrawList();
+    if (order)
+        while (const void* record = order->Pop()) {
+            sMapDrawEntry e;
+            std::memcpy(&e, record, sizeof e);
+            draw(e);
+        }
+
+    // 3. the items on the ground, over the field objects and the characters: a figure standing on
+    // the tile in front of an item would hide it from the player
     const cltItemManager* items = pclClient ? MainManager<cltItemManager>() : nullptr;
     const CSprFile* itemImage = GlobalSpr(GROUND_ITEM_IMAGE);
     for (SI32 y = cy - r; y < cy + r; ++y)
@@ -365,15 +375,6 @@ SI32 cltMapClient::DrawScene() {
             SI32 sx, sy;
             TileToViewPos(x, y, sx, sy);
             g_Graphics.PutSpr(itemImage, sx - itemImage->GetXSize() / 2, sy - itemImage->GetYSize() / 2, 0, false);
-        }
-
-    // 4. and 5. the interface's list, then the draw list in its order
-    MainService<cltClientCore>().ClearInterfaceDrawList();
-    if (order)
-        while (const void* record = order->Pop()) {
-            sMapDrawEntry e;
-            std::memcpy(&e, record, sizeof e);
-            draw(e);
         }
 
     // 6. effects

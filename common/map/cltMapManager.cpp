@@ -122,7 +122,7 @@ void cltMapManager::LoadMapInfo(UI32 serviceArea) {
 
     TextTableReader table;
     if (!(container ? table.LoadNCRFile(file) : table.LoadFile(file))) {
-        ReportError("Not LoadFromFile MapInfo", "Error");
+        ReportError("Not LoadFromFile MapInfo", "Error: %s", file);
         return;
     }
     SI32 index = 0;

@@ -14,6 +14,9 @@
 // The link's ping of each session and its answer.
 constexpr UI16 DBMSG_REQUEST_PING = 5017;
 constexpr UI16 DBMSG_RESPONSE_PING = 5018;
+// The link's numbering of each session's requests and its answer.
+constexpr UI16 DBMSG_REQUEST_LINKSEQUENCE = 5041;
+constexpr UI16 DBMSG_RESPONSE_LINKSEQUENCE = 5042;
 // Preliminary requests, header only.
 constexpr UI16 DBMSG_REQUEST_GETGAMEDATE = 5003;
 constexpr UI16 DBMSG_RESPONSE_GETGAMEDATE = 5004;
@@ -124,6 +127,22 @@ struct sDBRequest_Ping {
 };
 VARDUN_WIRE_RECORD(sDBRequest_Ping, 16);
 static_assert(offsetof(sDBRequest_Ping, siSession) == 8 && offsetof(sDBRequest_Ping, uiTick) == 12);
+
+// 5041, the first message of every connection of a session: the requests that follow (pings and
+// this one aside) are numbered on from uiNumber in the run's count of the session, so that the
+// manager applies a request it already applied before a drop only once. 5042 answers with
+// uiNumber the last request of the run's session the manager applied (0 when none).
+struct sDBRequest_LinkSequence {
+    sDBRequest_Head clHead;
+    SI32 siSession;
+    UI32 uiRun;
+    UI32 uiNumber;
+
+    sDBRequest_LinkSequence(UI16 type, SI32 session, UI32 run, UI32 number)
+        : clHead(type, sizeof *this), siSession(session), uiRun(run), uiNumber(number) {}
+};
+VARDUN_WIRE_RECORD(sDBRequest_LinkSequence, 20);
+static_assert(offsetof(sDBRequest_LinkSequence, uiRun) == 12 && offsetof(sDBRequest_LinkSequence, uiNumber) == 16);
 
 // 5029: the start-up information; the body carries nothing.
 struct sDBRequest_DBStartInfo {

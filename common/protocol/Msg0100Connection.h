@@ -63,7 +63,7 @@ struct sMsgServerSettings {
     UI8 uiPad11;
     SI32 siNPCPriceRate[3];
     UI8 uiSetting7to14[8];
-    SI32 siWorldValue;
+    SI32 siWorldValue;  // the teacher level
     UI16 uiSetting16and17;
     UI8 uiSetting18;  // the PVP-rates setting
     UI8 uiSetting22to25[4];

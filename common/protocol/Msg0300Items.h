@@ -26,7 +26,9 @@ constexpr UI16 MSG_SUMMON_EQUIP = 345;
 constexpr UI16 MSG_SUMMON_UNEQUIP = 346;
 constexpr UI16 kMsgSummonItemChange = 347;
 
-// 308: the item at a tile of a map.
+// 308: the item at a tile of a map. A person takes it from at most this many tiles away on each
+// axis; a click from farther walks there first.
+constexpr SI32 PICKUP_REACH = 2;
 #pragma pack(push, 1)
 struct sPickUpItemBody {
     UI16 uiItemUnique;

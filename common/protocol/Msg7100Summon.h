@@ -35,7 +35,7 @@ constexpr UI32 kSummonItemsAt = 96;
 constexpr UI32 kSummonSlotBody = 96 + 1260;
 // 7111: SI16 char unique, SI16 result, SI32 summon id at 4, the status byte at 8.
 constexpr UI32 kSummonStatusBody = 9;
-// 7120: an echoed SI16 at 0, the SI64 price at 8.
+// 7120: the SI32 id of the summon priced at 0, the SI64 price at 8.
 constexpr UI32 kSummonPriceBody = 16;
 // 7122: SI16 char unique, SI32 summon id at 4, SI64 money at 16.
 constexpr UI32 kSummonSellBody = 24;

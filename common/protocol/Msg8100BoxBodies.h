@@ -29,8 +29,9 @@ constexpr UI16 GAMEMSG_RESPONSE_IGNORED8204 = 8204;
 constexpr UI16 GAMEMSG_RESPONSE_IGNORED8206 = 8206;
 constexpr UI16 GAMEMSG_RESPONSE_IGNORED8208 = 8208;
 
-// 8129: 48 content entries of 16 bytes, the number used and a value the dialog keeps.
-constexpr UI32 kAmberBoxListBody = 48 * 16 + 4 + 2;
+// 8129: 48 content entries of 16 bytes, the number used (SI32) and the box unique (SI32, of
+// which the dialog keeps the low 16 bits).
+constexpr UI32 kAmberBoxListBody = 48 * 16 + 4 + 4;
 // 8131: three chosen items of 6 bytes.
 constexpr UI32 kAmberBoxSelectBody = 18;
 // The server's form of 8131: the five values an item use got from the database, in their order;

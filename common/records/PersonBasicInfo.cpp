@@ -258,6 +258,46 @@ void cltBasicInfo::Init() {
     siValue652 = 1;
 }
 
+namespace {
+
+// The entry of a bought service kept as an entry; none for service 4 and unknown numbers.
+cltPremiumPair* ServiceEntry(cltBasicInfo& bi, SI32 n) {
+    switch (n) {
+        case 1: return &bi.clPremium0;
+        case 2: return &bi.clPremium2[0];
+        case 3: return &bi.clPremium2[2];
+        case 5: return &bi.clPremium2[1];
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+cltPremiumPair cltBasicInfo::GetService(SI32 n) const {
+    cltPremiumPair out;
+    out.Init();
+    if (n == 4) {
+        out.uiUse = uiValue816;
+        out.clEndDate.MakeFromWord(static_cast<UI32>(siValue820));
+    } else if (const cltPremiumPair* entry = ServiceEntry(const_cast<cltBasicInfo&>(*this), n)) {
+        out = *entry;
+    }
+    return out;
+}
+
+bool cltBasicInfo::SetService(SI32 n, UI8 use, SI32 endDate) {
+    if (n == 4) {
+        uiValue816 = use;
+        siValue820 = endDate;
+        return true;
+    }
+    cltPremiumPair* entry = ServiceEntry(*this, n);
+    if (!entry) return false;
+    entry->uiUse = use;
+    entry->clEndDate.MakeFromWord(static_cast<UI32>(endDate));
+    return true;
+}
+
 void cltBasicInfo::Copy(const cltBasicInfo* other) {
     if (!other || other == this) return;
     // Everything but the texts, the buffs, the time-use slots and the 68-byte block moves as bytes,
@@ -268,8 +308,9 @@ void cltBasicInfo::Copy(const cltBasicInfo* other) {
     uiValue25 = other->uiValue25;
     uiKind = other->uiKind;
     siHomeVillage = other->siHomeVillage;
-    uiGrade = other->uiGrade;
-    std::memcpy(uiValue30, other->uiValue30, sizeof uiValue30);
+    uiGRank = other->uiGRank;
+    uiAngel = other->uiAngel;
+    uiPolice = other->uiPolice;
     siMapIndex = other->siMapIndex;
     siX = other->siX;
     siY = other->siY;
@@ -344,7 +385,7 @@ void SetTeacher(cltTeacherLink& dst, const cltTeacherLink* src) {
 }  // namespace
 
 void cltBasicInfo::Set(SI32 idNum, const char* accountId, UI8 index, UI8 value25, UI16 kind, SI8 homeVillage,
-                       UI8 grade, const UI8* values30, SI16 mapIndex, SI16 x, SI16 y, SI16 posValue,
+                       UI8 gRank, const UI8* postFlags, SI16 mapIndex, SI16 x, SI16 y, SI16 posValue,
                        const SI32* values40, const SI32* values60, const sPersonIdName* person,
                        const cltTeacherLink* teacher, const sPersonIdName* recommender, SI16 value180,
                        const UI8* values182, const cltPremiumPair* premium0, const UI8* values196,
@@ -362,8 +403,11 @@ void cltBasicInfo::Set(SI32 idNum, const char* accountId, UI8 index, UI8 value25
     r.uiValue25 = value25;
     r.uiKind = kind;
     r.siHomeVillage = homeVillage;
-    r.uiGrade = grade;
-    SetFieldValues(r.uiValue30, values30);
+    r.uiGRank = gRank;
+    if (postFlags) {
+        r.uiAngel = postFlags[0];
+        r.uiPolice = postFlags[1];
+    }
     r.siMapIndex = mapIndex;
     r.siX = x;
     r.siY = y;

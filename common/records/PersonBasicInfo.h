@@ -213,8 +213,9 @@ public:
     // its field (the count in its name's comment). Texts are cut to their fields; a null text leaves
     // its field empty, a null record or list leaves its field as Init makes it. Buffs and time-use
     // slots are taken as their Copy takes them (the slot numbers stay).
-    void Set(SI32 idNum, const char* accountId, UI8 index, UI8 value25, UI16 kind, SI8 homeVillage, UI8 grade,
-             const UI8* values30 /*2*/, SI16 mapIndex, SI16 x, SI16 y, SI16 posValue, const SI32* values40 /*5*/,
+    void Set(SI32 idNum, const char* accountId, UI8 index, UI8 value25, UI16 kind, SI8 homeVillage, UI8 gRank,
+             const UI8* postFlags /*2: angel, police*/, SI16 mapIndex, SI16 x, SI16 y, SI16 posValue,
+             const SI32* values40 /*5*/,
              const SI32* values60 /*4*/, const sPersonIdName* person, const cltTeacherLink* teacher,
              const sPersonIdName* recommender, SI16 value180, const UI8* values182 /*4*/,
              const cltPremiumPair* premium0, const UI8* values196 /*3*/, const char* text199, UI8 value215,
@@ -245,6 +246,13 @@ public:
     void SetValue215(UI8 v) { uiValue215 = v; }
     // Map index, x, y and the fourth position value.
     sShort4 GetPos() const;
+    // The bought services 1..5, each an in-use byte and an end-date word: 1 the first service
+    // entry, 2, 5 and 3 the three entries at 688, 4 the byte at 816 with the value at 820. An empty
+    // entry for another number.
+    cltPremiumPair GetService(SI32 n) const;
+    // Stores a service's byte and end-date word as the database and the server's message carry
+    // them; false (nothing stored) for another number.
+    bool SetService(SI32 n, UI8 use, SI32 endDate);
 
     SI32 siIDNum;                         // the account number
     char szAccountID[MAX_ACCOUNT_ID];
@@ -252,8 +260,9 @@ public:
     UI8 uiValue25;
     UI16 uiKind;
     SI8 siHomeVillage;
-    UI8 uiGrade;
-    UI8 uiValue30[2];
+    UI8 uiGRank;                          // the government post: 0 none, 1 the ruler, 2..7 the ministers
+    UI8 uiAngel;                          // set while the person holds an angel post
+    UI8 uiPolice;                         // set while the person is a police officer
     SI16 siMapIndex;
     SI16 siX;
     SI16 siY;
@@ -267,6 +276,8 @@ public:
     cltPremiumPair clPremium0;
     UI8 uiValue196[3];
     char szText199[16];
+    // The GM state the client draws: 1 GM, 2 hidden GM, 3 war-ranked (the MVP mark), 5 GM with the
+    // king effect.
     UI8 uiValue215;
     char szText216[128];
     SI32 siCountryCode;                   // -1 = not chosen
@@ -295,7 +306,9 @@ public:
 VARDUN_WIRE_RECORD(cltBasicInfo, 824);
 static_assert(offsetof(cltBasicInfo, szAccountID) == 4 && offsetof(cltBasicInfo, uiIndex) == 24 &&
               offsetof(cltBasicInfo, uiKind) == 26 && offsetof(cltBasicInfo, siHomeVillage) == 28 &&
-              offsetof(cltBasicInfo, siMapIndex) == 32 && offsetof(cltBasicInfo, siValue40) == 40 &&
+              offsetof(cltBasicInfo, uiGRank) == 29 && offsetof(cltBasicInfo, uiAngel) == 30 &&
+              offsetof(cltBasicInfo, uiPolice) == 31 && offsetof(cltBasicInfo, siMapIndex) == 32 &&
+              offsetof(cltBasicInfo, siValue40) == 40 &&
               offsetof(cltBasicInfo, clPerson) == 76 && offsetof(cltBasicInfo, clTeacher) == 100 &&
               offsetof(cltBasicInfo, clRecommender) == 156 && offsetof(cltBasicInfo, clPremium0) == 188 &&
               offsetof(cltBasicInfo, szText199) == 199 && offsetof(cltBasicInfo, szText216) == 216 &&

@@ -59,6 +59,12 @@ SI32 Days(SI32 word) {
 
 void cltGuild::Init() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 
+void cltGuild::InitWar() {
+    const SI32 unique = siUnique;
+    Init();
+    siUnique = unique;
+}
+
 void cltGuild::Copy(const cltGuild* source) {
     if (source) std::memcpy(static_cast<void*>(this), source, sizeof *this);
 }

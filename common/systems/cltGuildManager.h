@@ -83,6 +83,9 @@ struct cltGuild {
 
     void Init();
     void Clear() { Init(); }
+    // Clears everything but the unique: the name, the fields from +20, the members and applicants,
+    // the registration state and the status.
+    void InitWar();
     void Copy(const cltGuild* source);
     const char* GetName() const { return szName; }
     SI32 GetMemberCount() const;

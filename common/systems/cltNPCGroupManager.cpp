@@ -293,8 +293,9 @@ SI32 cltNPCGroupManager::KindOf(const char* name) const { return KindByName(m_wo
 
 bool cltNPCGroupManager::LoadGroups() {
     std::string bytes;
-    if (!m_world.ReadFile(NPCGroupListFile(m_world.ServiceArea()), bytes)) {
-        m_world.Report("fdsfk", "vefd");
+    const char* list = NPCGroupListFile(m_world.ServiceArea());
+    if (!m_world.ReadFile(list, bytes)) {
+        m_world.Report("fdsfk", (std::string("vefd: ") + list).c_str());
         return false;
     }
     SI32 index = 1;

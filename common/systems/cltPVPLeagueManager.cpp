@@ -687,7 +687,11 @@ void cltPVPLeagueManager::Log(const char* format, ...) {
     char line[512];
     va_list args;
     va_start(args, format);
+    // the caller's own format, forwarded with its arguments
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     std::vsnprintf(line, sizeof line, format, args);
+#pragma GCC diagnostic pop
     va_end(args);
     cltPVPLeagueWorld& w = cltPVPLeagueWorld::Current();
     // the game-log events of category 55 go to a stub that sends nothing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
@@ -64,7 +65,10 @@ bool AddStock(cltStockAccount& account, SI32 village, SI32 number) {
     if (village <= 0) return false;
     const SI32 held = FindHolding(account, village);
     if (held >= 0) {
-        SetHolding(account, held, village, HoldingAt(account, held, 1) + number);
+        // a count from the database may be anything: the holding stops at the 32-bit bounds
+        const SI64 sum = static_cast<SI64>(HoldingAt(account, held, 1)) + number;
+        SetHolding(account, held, village,
+                   static_cast<SI32>(std::clamp<SI64>(sum, std::numeric_limits<SI32>::min(), std::numeric_limits<SI32>::max())));
         return true;
     }
     const SI32 empty = FindHolding(account, 0);

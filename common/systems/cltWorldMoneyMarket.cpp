@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <numeric>
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
@@ -18,6 +20,12 @@ namespace {
 constexpr SI64 kLowestPrice = 100;
 constexpr SI64 kFirstPriceCap = 5000;
 constexpr SI32 kDecayDays = 30;
+
+// A percentage of a price, whatever price the database gave: computed wide, held within 64 bits.
+SI64 PercentOf(SI64 price, SI32 percent) {
+    const __int128 v = static_cast<__int128>(price) * percent / 100;
+    return static_cast<SI64>(std::clamp<__int128>(v, std::numeric_limits<SI64>::min(), std::numeric_limits<SI64>::max()));
+}
 }  // namespace
 
 void cltWorldMoneyMarket::OpenOffer(SI64 batch, SI64 price, SI64 left, UI32 now, UI32 duration) {
@@ -53,19 +61,19 @@ SI64 cltWorldMoneyMarket::NextPrice(SI64 amount, SI64 price) {
 SI64 cltWorldMoneyMarket::NextPriceAtHour(SI64 amount, SI64 price, SI16 hour) {
     const SI64 p = siPrice;
     if (siBoundsHour != hour) {
-        siLowerBound = p * 80 / 100;
-        siUpperBound = p * 120 / 100;
+        siLowerBound = PercentOf(p, 80);
+        siUpperBound = PercentOf(p, 120);
         siBoundsHour = hour;
     }
     if (amount == 0 || price == 0) return p;
     if (p == 0) return std::max(std::min(amount, kFirstPriceCap), kLowestPrice);
     if (amount < 11 || amount > 300) return p;
-    SI64 up = std::max<SI64>(p * 105 / 100, 1);
-    if (up == p) up = p + 1;
-    SI64 down = std::max<SI64>(p * 95 / 100, 1);
+    SI64 up = std::max<SI64>(PercentOf(p, 105), 1);
+    if (up == p && p < std::numeric_limits<SI64>::max()) up = p + 1;
+    SI64 down = std::max<SI64>(PercentOf(p, 95), 1);
     if (down == p) down = std::max<SI64>(p - 1, 1);
     const SI64 q = std::clamp(price, down, up);
-    const SI64 t = (p + q) / 2;
+    const SI64 t = std::midpoint(p, q);
     // the bounds come first, as a stale hour may leave them crossed
     const SI64 bounded = std::min(std::max(t, siLowerBound), siUpperBound);
     return bounded <= kLowestPrice ? kLowestPrice : bounded;
@@ -79,7 +87,7 @@ void cltWorldMoneyMarket::DecayOrders(bool enabled) {
     for (SI32 i = 0; i < kOrders; ++i) {
         sOrder& o = clOrder[i];
         if (o.siPrice <= kLowestPrice || o.siPersonID <= 0 || today < o.siDate + kDecayDays) continue;
-        const SI64 price = std::max<SI64>(o.siPrice * 90 / 100, kLowestPrice);
+        const SI64 price = std::max<SI64>(PercentOf(o.siPrice, 90), kLowestPrice);
         sDBRequest_WorldMoneyReducePrice request;
         request.clHeader.uiSize = sizeof request;
         request.clHeader.uiType = DBMSG_REQUEST_WORLDMONEY_REDUCEPRICE;

@@ -171,8 +171,10 @@ void CNLoginDlg::Create() {
 }
 
 void CNLoginDlg::ShowLogin(const char* text) {
+    // Only a publisher login goes on without the dialog. While the client holds what the player
+    // typed the dialog still shows the core's texts: a login that fails on the way must say why.
     cltCommonLogic* client = ClientLogic();
-    if (client && HoldsClientLoginCredentials()) return;
+    if (client && IsClientPublisherLoginOn()) return;
     Show(true);
     if (!m_bCreated || !m_pAccount) return;
     if (text) {

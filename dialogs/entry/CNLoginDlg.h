@@ -55,7 +55,7 @@ public:
     ~CNLoginDlg() override;
 
     void Create() override;
-    // Shows the dialog with an optional message, unless the client holds what to log in with.
+    // Shows the dialog with an optional message, unless a publisher login mode is on.
     void ShowLogin(const char* text);
     void Hide();
     // The action; 1 is read once.

@@ -18,7 +18,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "dialogs/entry/CNSelectCharDlg.h"
 #include "graphics/CGraphicsDevice.h"
-#include "graphics/FontCache.h"
+#include "graphics/FontCharSet.h"
 #include "graphics/SurfaceText.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -39,6 +39,7 @@ constexpr SI32 kSwitchSounds = 33;
 constexpr SI32 kSwitchLifeMana = 105;
 constexpr size_t kMaxNameBytes = 16;
 constexpr size_t kMaxNameBytesChina = 12;
+constexpr SI32 kCaptionHeight = 18;
 
 }  // namespace
 
@@ -94,6 +95,14 @@ void CNMakeCharDlg::Create() {
     m_pLabel->m_siFontHeight = 15;
     m_pLabel->SetText(GetTxtFromMgr(5248), 2);
 
+    // the captions are bold, unlike the font cache's fonts
+    platform::FontDesc desc;
+    desc.height = kCaptionHeight;
+    desc.weight = platform::FW_BOLD;
+    desc.charSet = GetFontCharSetFromKeyboard();
+    platform::SetFontFace(desc, platform::kTextFaceGulim);
+    m_pCaptionFont = platform::GetTextBackend().CreateFont(desc);
+
     m_uiActionInterval = 1000;
     m_bActionTimer = true;
     SetKindImages(-1);
@@ -129,7 +138,7 @@ void CNMakeCharDlg::DrawFront(SI16 x, SI16 y) {
     static constexpr SI32 kChinaTexts[] = {6457, 6458, 6459, 6460};
     const bool china = pclClient && pclClient->uiServiceArea == ConstServiceArea_China;
     platform::TextCanvas canvas(TextSurfaceOf(*back));
-    canvas.SelectFont(g_FontCache.GetFont(18, platform::kTextFaceGulim));
+    canvas.SelectFont(m_pCaptionFont.get());
     canvas.SetBkMode(platform::BK_TRANSPARENT);
     static constexpr int kOutline[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (SI32 i = 0; i < kKinds; ++i) {

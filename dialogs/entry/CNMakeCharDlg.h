@@ -12,6 +12,9 @@ class CButton;
 class CEditBox;
 class CStaticText;
 struct sCharSlotInfo;
+namespace platform {
+class TextFont;
+}
 
 class CNMakeCharDlg : public CDialogBase {
 public:
@@ -49,6 +52,8 @@ public:
     SI32 GetShownKind() const { return m_siShownKind; }
     CEditBox* GetNameBox() const { return m_pName.get(); }
     CButton* GetKindButton(SI32 i) const { return m_pKind[i].get(); }
+    // The kind captions' font; null before Create or when no face could be opened.
+    const platform::TextFont* GetCaptionFont() const { return m_pCaptionFont.get(); }
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
@@ -63,4 +68,5 @@ private:
     std::unique_ptr<CButton> m_pBack;
     std::unique_ptr<CButton> m_pKind[kKinds];
     std::unique_ptr<CStaticText> m_pLabel;
+    std::unique_ptr<platform::TextFont> m_pCaptionFont;
 };

@@ -89,7 +89,7 @@ public:
     bool IsEquipItem(SI32 unique) const override;
 
     // ---- the item operations ----
-    void DropOutside(const cltItem& item, SI32 slot);
+    void DropOutside(const cltItem& item, SI32 slot) override;
     void AskUnseal(SI32 slot);
     void AskDrop(SI32 slot);
     void AskSpecialUse(SI32 unique, SI32 kind);

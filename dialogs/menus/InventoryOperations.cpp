@@ -571,7 +571,7 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
     const bool treasure = in({7975, 13002, 13005, 13015, 13021, 13028, 13341, 13342}) ||
                           (unique >= 13300 && unique <= 13324) || (unique >= 13326 && unique <= 13333) ||
                           (unique >= 13335 && unique <= 13338);
-    auto open = [c](SI16 index) {
+    auto open = [](SI16 index) {
         if (!GetDialog(index)) CreateInterface(index, false);
     };
     const cltCharClient* me = Player();

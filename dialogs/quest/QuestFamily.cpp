@@ -14,7 +14,7 @@
 #include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
 #include "dialogs/quest/events/CNDestroyItemDlg.h"
 #include "dialogs/quest/events/CNElectionStumpDlg.h"
-#include "dialogs/quest/events/CNIndunScoreDlg.h"
+#include "dialogs/quest/events/CNMapNoticeDlg.h"
 #include "dialogs/quest/events/CNMonsterAttackEventDlg.h"
 #include "dialogs/quest/events/CNServerEventBonusDlg.h"
 #include "dialogs/quest/events/CNServerEventIndunInfoDlg.h"
@@ -80,7 +80,7 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNMonsterAttackEventDlg::kIndex, {&Construct<CNMonsterAttackEventDlg>, nullptr, nullptr});
     classes.Set(CNElectionStumpDlg::kIndex, {&Construct<CNElectionStumpDlg>, nullptr, nullptr});
     classes.Set(CNSetChatDlg::kIndex, {&Construct<CNSetChatDlg>, nullptr, nullptr});
-    classes.Set(CNIndunScoreDlg::kIndex, {&Construct<CNIndunScoreDlg>, nullptr, nullptr});
+    classes.Set(CNMapNoticeDlg::kIndex, {&Construct<CNMapNoticeDlg>, nullptr, nullptr});
     classes.Set(CNDestroyItemDlg::kIndex, {&Construct<CNDestroyItemDlg>, nullptr, nullptr});
     classes.Set(CNOpenBigItemBoxDlg::kIndex, {&Construct<CNOpenBigItemBoxDlg>, nullptr, nullptr});
     classes.Set(CNChangeDlg::kIndex, {&Construct<CNChangeDlg>, nullptr, nullptr});

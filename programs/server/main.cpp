@@ -1,15 +1,21 @@
 // The headless game server: VardunServer [--folder DIR] [--settings FILE] [--key value]... in its
 // game folder (the current one unless given). Reads ServerSettings.txt of the folder when there is
 // one, then the command line; builds the server
-// with its links and listener, prints "LISTEN <port>" once clients can connect, and runs until
-// SIGTERM or SIGINT, which save every person in the map, print "DBSENT <requests the database link
-// took>" and "STOP <signal>" and end it with code 0.
+// with its links and listener (the database requests the last stop kept go out first), prints
+// "LISTEN <port>" once clients can connect, and runs until SIGTERM or SIGINT, which save every
+// person in the map, print "DBSENT <requests the database link took>" and "STOP <signal>" and end
+// it: with code 0 when the database manager confirmed every request and every link sent
+// everything, 3 when it did not (the requests it had not confirmed are kept in the folder's
+// DBOutbox.dat for the next start; the stop's line on stderr names them), 4 when they could not
+// be kept. A start whose tables did not load whole names each fault on stderr (the file and the
+// row) and ends with code 1 before anyone can connect.
 #include <signal.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "NLib/NLoadFaults.h"
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
 #include "common/characters/cltCharServer.h"
@@ -43,13 +49,33 @@ int main(int argc, char** argv) {
     cltCharServer::bKeepCallTrace = false;
     cltServer server(settings);
     RegisterServerProgram(server.Tables().Families());
-    if (!server.Create()) {
+    // nobody gets in before every table is known to be whole
+    server.HoldClientListener();
+    WatchLoadFaults(true);
+    const bool made = server.Create();
+    server.PostCreate();
+    size_t total = 0;
+    const std::vector<std::string> faults = TakeLoadFaults(&total);
+    WatchLoadFaults(false);
+    if (!faults.empty()) {
+        for (const std::string& fault : faults) platform::ReportStartupFailure(fault.c_str());
+        if (total > faults.size())
+            platform::ReportStartupFailure(("... and " + std::to_string(total - faults.size()) + " more").c_str());
+        platform::ReportStartupFailure(("the server does not start: its tables did not load whole (" + std::to_string(total) +
+                                        " fault(s) above; the reports also in Config\\MsgBoxError.log)")
+                                           .c_str());
+        return 1;
+    }
+    if (!made) {
         platform::ReportStartupFailure("the server's managers could not be made");
         return 1;
     }
-    server.PostCreate();
-    if (server.GetClientPort() == 0) {
-        platform::ReportStartupFailure("the client listener could not be opened");
+    if (!server.GetStartRefusal().empty()) {
+        platform::ReportStartupFailure(server.GetStartRefusal().c_str());
+        return 1;
+    }
+    if (!server.OpenClientListener(&why)) {
+        platform::ReportStartupFailure(("the client listener could not be opened " + why).c_str());
         return 1;
     }
     if (!server.StartFrame()) {
@@ -61,10 +87,12 @@ int main(int argc, char** argv) {
     int signal = 0;
     while (sigwait(&stop, &signal) != 0) {
     }
-    server.StopSavingEveryone();
+    const cltServer::sStopOutcome stopped = server.StopSavingEveryone();
+    if (!stopped.szLine.empty()) std::fprintf(stderr, "%s\n", stopped.szLine.c_str());
     // what the database link took in the run, for a runner that counts what arrived
     std::printf("DBSENT %llu\n", static_cast<unsigned long long>(server.GetDBRequestsTaken()));
     std::printf("STOP %d\n", signal);
     std::fflush(stdout);
-    return 0;
+    if (stopped.bLost) return 4;
+    return stopped.uiUnconfirmed > 0 || stopped.bUnsent ? 3 : 0;
 }

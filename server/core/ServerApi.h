@@ -7,6 +7,7 @@
 // state needs no lock of its own; only the send path (the base's send lock) and the dispatch lock are
 // shared. The core's own state lies behind one pointer, declared in server/core/cltServer.h, which
 // only server/core and its tests include.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ class cltGuildWarReserveManager;
 class NSectorGrid;
 class cltServerFrame;
 class NSessionPool;
+class NListener;
 class NPacketCoder;
 class cltDBManagerLink;
 class cltNewSelectBoxMgr;
@@ -83,6 +85,11 @@ struct cltServerStatistics {
     SI32 siCharRequests;
 
     cltServerStatistics() { ZeroRecord(this); }
+    // A money total grows by an amount from a record, held at the ends of its range.
+    static void AddMoney(SI64& total, SI64 amount) {
+        if (__builtin_add_overflow(total, amount, &total))
+            total = amount > 0 ? std::numeric_limits<SI64>::max() : std::numeric_limits<SI64>::min();
+    }
 };
 VARDUN_WIRE_RECORD(cltServerStatistics, 144);
 static_assert(offsetof(cltServerStatistics, siDBMsgReceived) == 72 && offsetof(cltServerStatistics, siCharRequests) == 140);
@@ -163,6 +170,8 @@ public:
     bool Create() override;
     // Slot 17: the client pool's characters into the character table's person slots.
     void SetupMyChars() override;
+    // Headless: no pointer, so no cursor is read.
+    bool HasMouseCursors() const override { return false; }
     // Slot 18: one client message (decoded and restored) from the character of the sender id:
     // sender, type and size checked, counted, stamped, traced, then its handler when enabled. 1 when
     // it passed the checks, 0 when refused (every message while the table is not built, which is
@@ -180,12 +189,31 @@ public:
     // Starts and stops the logic-frame thread (the listener and the workers stop with it).
     bool StartFrame();
     void StopFrame();
+    // What a stop left: the database requests the manager had not confirmed (kept in the folder's
+    // file for the next start, unless it could not be written: then lost), whether another link had
+    // not sent everything, and the stop's line that says so (empty when nothing was left).
+    struct sStopOutcome {
+        size_t uiUnconfirmed = 0;
+        bool bLost = false;
+        bool bUnsent = false;
+        std::string szLine;
+    };
     // The end of a run: stops the frame, closes every person in the map (and any whose close is
     // still pending), which saves and logs each out, then steps the links until the database
-    // manager has taken it all or the stop's wait has passed.
-    void StopSavingEveryone();
+    // manager has confirmed it all, or has confirmed nothing more for the stop's wait. What it had
+    // not confirmed then is written, whole and in order, to the folder's file of kept requests.
+    sStopOutcome StopSavingEveryone();
+    // Why the start cannot go on (the requests the last stop kept were not confirmed, or their file
+    // is damaged); empty when it can. The listener is not opened then.
+    const std::string& GetStartRefusal() const;
     // The client listener's bound port; 0 without one.
     UI16 GetClientPort() const;
+    // The program lets nobody in before its start is known to have loaded whole: held before
+    // Create, InitNetwork leaves the listener closed until OpenClientListener opens it.
+    void HoldClientListener();
+    // Opens the client listener and waits (3 s at most) until it is bound; false with its address,
+    // its port and the system's reason in *why.
+    bool OpenClientListener(std::string* why);
 
     // ---- both handler tables ----
     // False when a type is registered twice with other handlers (logged).
@@ -630,7 +658,21 @@ private:
     void SessionPass();
     void GreetSession(SI32 id);
     void ForgetSession(SI32 id);
+    // The connection limits (ServerConnections.cpp): whether the greeted connection of the slot has
+    // gone the settings' wait without its log-in (then it is to be closed), and the lines of the
+    // listener's refusals of an address at its limit.
+    bool IsLogInOverdue(SI32 id);
+    void LogAddressRefusals();
+    NListener* ClientListener();  // null before the network is built
     void CloseForFullOutbox(const void* packet);
+    // The character of the person a database request was made for: the one its head names when
+    // that is a person's, else the one whose close is going on, else the one whose request is being
+    // handled; 0 for none.
+    SI32 RequestCharId(const void* packet, size_t size) const;
+    // The start's part of the last stop: the requests it kept go out first, before the listener
+    // opens, and the file goes once the manager has confirmed them all; false when it did not
+    // within the start's wait or the file is damaged (the start refusal says which).
+    bool SendKeptRequests();
     void ManagerActions();
     // Step 2's requests of the ministries, each ministry its own.
     void RequestMinistries();

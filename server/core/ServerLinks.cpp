@@ -1,11 +1,14 @@
 #include "server/core/ServerLinks.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstddef>
 #include <cstring>
 
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "common/protocol/DbMsg5000Startup.h"
+#include "platform/Random.h"
 #include "platform/Socket.h"
 #include "server/core/ServerLog.h"
 #include "server/core/ServerSettings.h"
@@ -74,18 +77,25 @@ void cltServerLink::Reconnect(UI32 now) {
 
 // ---- the database manager's link ----
 
+cltDBManagerLink::cltDBManagerLink(NSessionPool& pool, SI32 first) : cltServerLink(pool, first, kSessions) {
+    // a run of its own for every start: a manager must not take this start's numbers for another's
+    do m_run = platform::SystemRandom32();
+    while (m_run == 0);
+}
+
 void cltDBManagerLink::OnConnected(SI32 i, UI32 now) {
     m_ping[i].bOutstanding = false;
     m_ping[i].uiLastPing = now;
-    // the unanswered requests of the last connection go first, in their order
+    // the unanswered requests of the last connection go first, in their order, after the numbering
     sOutbox& box = m_box[i];
     while (!box.sent.empty()) {
-        box.waitingBytes += box.sent.back().size();
+        box.waitingBytes += box.sent.back().bytes.size();
         box.waiting.push_front(std::move(box.sent.back()));
         box.sent.pop_back();
     }
     box.sentBytes = 0;
     box.covered = 0;
+    box.bNumberingDue = true;
 }
 
 bool cltDBManagerLink::IsAllAnswered() const {
@@ -100,31 +110,51 @@ bool cltDBManagerLink::IsOutboxEmpty() const {
     return true;
 }
 
-bool cltDBManagerLink::SendMsgOn(SI32 session, const void* msg, bool closing) {
+void cltDBManagerLink::SendNumbering(SI32 i) {
+    sOutbox& box = m_box[i];
+    if (!box.bNumberingDue || !IsConnected(i)) return;
+    // the first request after it: the oldest resend, or the next new one
+    const UI32 first = !box.waiting.empty() && box.waiting.front().uiNumber != 0 ? box.waiting.front().uiNumber : box.uiNext;
+    const sDBRequest_LinkSequence numbering(DBMSG_REQUEST_LINKSEQUENCE, i, m_run, first);
+    if (TryQueue(i, &numbering)) box.bNumberingDue = false;
+}
+
+bool cltDBManagerLink::Take(SI32 i, sRequest& request) {
+    sOutbox& box = m_box[i];
+    if (box.bNumberingDue || !TryQueue(i, request.bytes.data())) return false;
+    if (request.uiNumber == 0) request.uiNumber = box.uiNext++;
+    ++m_progress;
+    return true;
+}
+
+bool cltDBManagerLink::SendMsgOn(SI32 session, const void* msg, bool closing, SI32 person) {
     if (session < 0 || session >= kSessions || !msg) return false;
     const UI8* bytes = static_cast<const UI8*>(msg);
     const size_t size = GetPacketSize(bytes);
     if (size < kPacketHeaderSize) return false;
     sOutbox& box = m_box[session];
-    if (box.waiting.empty() && TryQueue(session, msg)) {
+    sRequest request{std::vector<UI8>(bytes, bytes + size), 0, person};
+    SendNumbering(session);
+    if (box.waiting.empty() && Take(session, request)) {
         ++m_taken;
-        box.sent.emplace_back(bytes, bytes + size);
+        box.sent.push_back(std::move(request));
         box.sentBytes += size;
         // a manager that never answers pings must not grow the kept copies for ever: past the bound
-        // the oldest are let go (they were taken by the ring; only a drop would need them)
-        while (box.sentBytes > m_bound && box.sent.size() > box.covered) {
+        // the oldest are let go (they were taken by the ring; only a drop would need them); a stop
+        // keeps them all, for the file of what it could not have confirmed
+        while (!m_stopping && box.sentBytes > m_bound && box.sent.size() > box.covered) {
             if (!box.bForgetting)
                 ServerLogError(nullptr, "DBOutbox: session %d keeps more than %u bytes unanswered; the oldest are no longer kept",
                                static_cast<int>(session), static_cast<unsigned>(m_bound));
             box.bForgetting = true;
-            box.sentBytes -= box.sent.front().size();
+            box.sentBytes -= box.sent.front().bytes.size();
             box.sent.pop_front();
             if (box.covered > 0) --box.covered;
         }
         return true;
     }
     const size_t limit = closing ? 2 * m_bound : m_bound;
-    if (box.waitingBytes + size > limit) {
+    if (!m_stopping && box.waitingBytes + size > limit) {
         ++m_refused;
         if (!box.bRefusing)
             ServerLogError(nullptr, "DBOutbox: session %d is full (%u bytes waiting): Msg:%d refused", static_cast<int>(session),
@@ -140,16 +170,16 @@ bool cltDBManagerLink::SendMsgOn(SI32 session, const void* msg, bool closing) {
     }
     box.bHolding = true;
     ++m_taken;
-    box.waiting.emplace_back(bytes, bytes + size);
+    box.waiting.push_back(std::move(request));
     box.waitingBytes += size;
     return true;
 }
 
 void cltDBManagerLink::Flush(SI32 i) {
     sOutbox& box = m_box[i];
-    while (!box.waiting.empty() && TryQueue(i, box.waiting.front().data())) {
-        box.waitingBytes -= box.waiting.front().size();
-        box.sentBytes += box.waiting.front().size();
+    while (!box.waiting.empty() && Take(i, box.waiting.front())) {
+        box.waitingBytes -= box.waiting.front().bytes.size();
+        box.sentBytes += box.waiting.front().bytes.size();
         box.sent.push_back(std::move(box.waiting.front()));
         box.waiting.pop_front();
     }
@@ -159,27 +189,63 @@ void cltDBManagerLink::Flush(SI32 i) {
     }
 }
 
-void cltDBManagerLink::Action(UI32 now, cltServer& server) {
+void cltDBManagerLink::Confirm(SI32 i, UI32 last) {
+    sOutbox& box = m_box[i];
+    while (!box.sent.empty() && box.sent.front().uiNumber != 0 && box.sent.front().uiNumber <= last) {
+        box.sentBytes -= box.sent.front().bytes.size();
+        box.sent.pop_front();
+        if (box.covered > 0) --box.covered;
+        ++m_progress;
+    }
+    // resends the ring has not taken again yet
+    if (!box.sent.empty()) return;
+    while (!box.waiting.empty() && box.waiting.front().uiNumber != 0 && box.waiting.front().uiNumber <= last) {
+        box.waitingBytes -= box.waiting.front().bytes.size();
+        box.waiting.pop_front();
+        ++m_progress;
+    }
+}
+
+void cltDBManagerLink::Action(UI32 now, cltServer* server) {
     Reconnect(now);
     UI32 delay = 0;
     for (SI32 i = 0; i < kSessions; ++i) {
         if (!IsConnected(i)) continue;
-        Flush(i);
+        sOutbox& box = m_box[i];
+        SendNumbering(i);
         sPing& ping = m_ping[i];
+        const auto tryPing = [&] {
+            const sDBRequest_Ping request(i, now);
+            if (!TryQueue(i, &request)) return;
+            ping.bOutstanding = true;
+            ping.uiLastPing = now;
+            box.covered = box.sent.size();
+        };
+        // at a stop a ping follows what the ring holds before more goes in, so a manager that works
+        // through many saves confirms them as it goes rather than once it has them all
+        if (m_stopping && !ping.bOutstanding && !box.sent.empty() && !box.bNumberingDue) tryPing();
+        Flush(i);
         if (ping.bOutstanding) {
             const UI32 waited = now - ping.uiLastPing;
             if (waited > delay) delay = waited;
-        } else if (now - ping.uiLastPing > kPingIntervalMs && m_box[i].waiting.empty()) {
-            const sDBRequest_Ping request(i, now);
-            if (TryQueue(i, &request)) {
-                ping.bOutstanding = true;
-                ping.uiLastPing = now;
-                m_box[i].covered = m_box[i].sent.size();
-            }
+        } else if ((m_stopping ? !box.sent.empty() : now - ping.uiLastPing > kPingIntervalMs) && box.waiting.empty() &&
+                   !box.bNumberingDue) {
+            tryPing();
         }
         Drain(i, [&](const UI8* msg, size_t size) {
-            if (GetPacketType(msg) != DBMSG_RESPONSE_PING) {
-                server.DBMsgOperation(msg, size);
+            const UI16 type = GetPacketType(msg);
+            if (type == DBMSG_RESPONSE_LINKSEQUENCE) {
+                SI32 named = -1;
+                UI32 run = 0, last = 0;
+                if (size < sizeof(sDBRequest_LinkSequence)) return;
+                std::memcpy(&named, msg + offsetof(sDBRequest_LinkSequence, siSession), sizeof named);
+                std::memcpy(&run, msg + offsetof(sDBRequest_LinkSequence, uiRun), sizeof run);
+                std::memcpy(&last, msg + offsetof(sDBRequest_LinkSequence, uiNumber), sizeof last);
+                if (named >= 0 && named < kSessions && run == m_run) Confirm(named, last);
+                return;
+            }
+            if (type != DBMSG_RESPONSE_PING) {
+                if (server) server->DBMsgOperation(msg, size);
                 return;
             }
             SI32 named = -1;
@@ -187,16 +253,48 @@ void cltDBManagerLink::Action(UI32 now, cltServer& server) {
             if (named < 0 || named >= kSessions || !m_ping[named].bOutstanding) return;
             m_ping[named].bOutstanding = false;
             // everything queued before the ping has been handled
-            sOutbox& box = m_box[named];
-            for (; box.covered > 0 && !box.sent.empty(); --box.covered) {
-                box.sentBytes -= box.sent.front().size();
-                box.sent.pop_front();
+            sOutbox& answered = m_box[named];
+            for (; answered.covered > 0 && !answered.sent.empty(); --answered.covered) {
+                answered.sentBytes -= answered.sent.front().bytes.size();
+                answered.sent.pop_front();
+                ++m_progress;
             }
-            box.covered = 0;
-            if (box.sentBytes <= m_bound) box.bForgetting = false;
+            answered.covered = 0;
+            if (answered.sentBytes <= m_bound) answered.bForgetting = false;
         });
     }
     m_delay = delay;
+}
+
+sDBKept cltDBManagerLink::Unconfirmed() const {
+    sDBKept kept;
+    kept.uiRun = m_run;
+    for (SI32 i = 0; i < kSessions; ++i) {
+        const sOutbox& box = m_box[i];
+        kept.uiNext[i] = box.uiNext;
+        for (const auto* part : {&box.sent, &box.waiting})
+            for (const sRequest& r : *part) kept.requests.push_back({i, r.uiNumber, r.siPerson, r.bytes});
+    }
+    return kept;
+}
+
+size_t cltDBManagerLink::GetUnconfirmedCount() const {
+    size_t n = 0;
+    for (const sOutbox& box : m_box) n += box.sent.size() + box.waiting.size();
+    return n;
+}
+
+void cltDBManagerLink::Restore(const sDBKept& kept) {
+    m_run = kept.uiRun;
+    for (SI32 i = 0; i < kSessions; ++i) m_box[i].uiNext = std::max<UI32>(m_box[i].uiNext, kept.uiNext[i]);
+    for (const sDBKeptRequest& r : kept.requests) {
+        if (r.siSession < 0 || r.siSession >= kSessions) continue;
+        sOutbox& box = m_box[r.siSession];
+        // the numbered ones as a connection's unanswered: its next connection sends them first
+        auto& part = r.uiNumber != 0 ? box.sent : box.waiting;
+        part.push_back({r.bytes, r.uiNumber, r.siPerson});
+        (r.uiNumber != 0 ? box.sentBytes : box.waitingBytes) += r.bytes.size();
+    }
 }
 
 // ---- every link ----
@@ -243,7 +341,7 @@ cltServerLinks::~cltServerLinks() {
 
 void cltServerLinks::Action(UI32 now, cltServer& server) {
     clPool.Update();
-    clDB.Action(now, server);
+    clDB.Action(now, &server);
     // the only round trip the server measures: the request handlers that wait for a slow database
     // manager read it
     server.siDBDelay = clDB.GetDelay();
@@ -255,6 +353,12 @@ void cltServerLinks::Action(UI32 now, cltServer& server) {
     clFront.Action(now, [&](const UI8* msg, size_t size) { server.FrontMsgOperation(msg, size); });
     clTrade.Action(now, drop);
     clAgent.Action(now, [&](const UI8* msg, size_t size) { server.AgentMsgOperation(msg, size); });
+    m_thread->Wake();
+}
+
+void cltServerLinks::StepDatabase(UI32 now) {
+    clPool.Update();
+    clDB.Action(now, nullptr);
     m_thread->Wake();
 }
 

@@ -35,7 +35,7 @@ void ServerReport(cltServer* server, const char* caption, const char* format, ..
     char big[cltLog::kTextSize * 2];
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(big, sizeof big, format ? format : "", args);
+    const int n = format ? std::vsnprintf(big, sizeof big, format, args) : -1;
     va_end(args);
     if (n < 0) big[0] = 0;
     char text[256];

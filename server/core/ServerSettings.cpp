@@ -76,6 +76,9 @@ bool cltServerSettings::Set(const std::string& key, const std::string& value, st
         return true;
     }
     if (key == "stop-wait") return number(uiStopWaitMs, 0, 600000);
+    if (key == "start-wait") return number(uiStartWaitMs, 0, 600000);
+    if (key == "address-limit") return number(siAddressLimit, 1, 3000);
+    if (key == "login-wait") return number(uiLogInWaitMs, 1000, 3600000);
     if (key == "frame-log") {
         if (value.empty()) return *why = "bad path for " + key, false;
         szFrameLog = value;

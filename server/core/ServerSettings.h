@@ -41,8 +41,17 @@ struct cltServerSettings {
     std::string szTraceRing;   // the shared message ring's name; none when empty
     // A file each logic frame appends "<clock ms> <step us>" to, for load runs; none when empty.
     std::string szFrameLog;
-    // How long a stop waits for the database manager to take the persons' saves, in milliseconds.
+    // How long a stop waits for the database manager to take the persons' saves while it takes none
+    // of them, in milliseconds: a manager that goes on taking them is waited for.
     UI32 uiStopWaitMs = 5000;
+    // How long a start waits for the database manager to confirm the requests the last stop kept,
+    // in milliseconds, before it gives up and ends.
+    UI32 uiStartWaitMs = 60000;
+    // So that no one address can hold every slot: the connections one address may hold at once, and
+    // how long a connection may stay without logging in, in milliseconds. No player comes near
+    // either; a load run of many players on loopback raises both.
+    SI32 siAddressLimit = 50;
+    UI32 uiLogInWaitMs = 60000;
 
     // One "key value" pair; false, with the reason, for an unknown key or a bad value.
     bool Set(const std::string& key, const std::string& value, std::string* why);

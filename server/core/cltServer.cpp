@@ -1,5 +1,6 @@
 #include "server/core/cltServer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
@@ -48,6 +50,9 @@
 #include "common/systems/cltVillageEvents.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "platform/Paths.h"
+#include "server/core/DBKept.h"
+#include "platform/Socket.h"
 #include "server/core/ServerLinks.h"
 #include "server/core/ServerLog.h"
 #include "server/core/cltNewSelectBoxMgr.h"
@@ -65,8 +70,19 @@ constexpr UI32 kUserRingSize = 100000;
 // A client's first message from the server: its char unique, coder A's two key bytes, the server's
 // version.
 constexpr UI32 kGameLoginSize = 13;
+// The stop's line names at most this many persons; the rest follow on lines of their own.
+constexpr size_t kStopLinePersons = 100;
 // Items whose period has ended count at most this many days back.
 constexpr SI32 kLowestRemainDays = -10000;
+
+// The ids from the first, at most count of them, joined with commas.
+std::string JoinIds(const std::vector<SI32>& ids, size_t first, size_t count) {
+    std::string out;
+    for (size_t i = first; i < ids.size() && i < first + count; ++i) out += (i > first ? ", " : "") + std::to_string(ids[i]);
+    return out;
+}
+
+std::string Counted(size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
 }  // namespace
 
@@ -111,7 +127,11 @@ private:
 cltServer* ServerObject() { return dynamic_cast<cltServer*>(pclClient); }
 
 void cltMoneyFlow::Add(SI32 reason, SI64 amount) {
-    if (reason >= 0 && reason < kReasons) m_amount[reason] += amount;
+    if (reason < 0 || reason >= kReasons) return;
+    // the amounts come from the database and the players: the count stops at the 64-bit bounds
+    SI64& total = m_amount[reason];
+    if (__builtin_add_overflow(total, amount, &total))
+        total = amount > 0 ? std::numeric_limits<SI64>::max() : std::numeric_limits<SI64>::min();
 }
 
 // ---- life ----
@@ -206,6 +226,8 @@ void cltServer::InitNetwork() {
     // the links' key bytes come from the game generator: no two starts may share them
     platform::SeedGameRand(platform::SystemRandom32());
     m_core->m_links = std::make_unique<cltServerLinks>(m_core->m_settings);
+    // the saves of the last stop go out before anyone can come in
+    if (!SendKeptRequests()) return;
     m_core->m_frame = std::make_unique<cltServerFrame>(*this, m_core->m_settings.szFrameLog);
     m_core->m_frame->SetFrameRate(m_core->m_settings.siFrameRate);
     InitUserPool(m_core->m_settings.siUserCount, siProgramMode);
@@ -215,8 +237,30 @@ void cltServer::InitNetwork() {
         ServerReport(this, "void cltServer::InitNetwork()", "listener:%d", static_cast<int>(m_core->m_settings.uiClientPort));
         return;
     }
-    listener.Open();
-    for (int i = 0; i < 300 && listener.GetBoundPort() == 0; ++i) platform::SleepMs(10);
+    listener.SetAddressLimit(m_core->m_settings.siAddressLimit);
+    if (!m_core->m_holdListener) OpenClientListener(nullptr);
+}
+
+void cltServer::HoldClientListener() { m_core->m_holdListener = true; }
+
+bool cltServer::OpenClientListener(std::string* why) {
+    m_core->m_holdListener = false;
+    const cltServerSettings& s = m_core->m_settings;
+    const std::string where = s.szBindAddress + ":" + std::to_string(s.uiClientPort);
+    NListener* listener = m_core->m_frame ? &m_core->m_frame->GetListener() : nullptr;
+    if (!listener || !listener->IsStarted()) {
+        if (why) *why = "on " + where + ": the listener was not made";
+        return false;
+    }
+    listener->Open();
+    // the listener's thread opens the socket: bound, or refused with the system's reason
+    for (int i = 0; i < 300 && listener->GetBoundPort() == 0 && listener->GetOpenError() == 0; ++i) platform::SleepMs(10);
+    if (listener->GetBoundPort() != 0) return true;
+    const int error = listener->GetOpenError();
+    const std::string reason = error > 0 ? platform::SocketErrorText(error) : error < 0 ? "the system gave no reason" : "not open after 3 s";
+    ServerLogError(this, "Listener: %s cannot be opened: %s", where.c_str(), reason.c_str());
+    if (why) *why = "on " + where + ": " + reason;
+    return false;
 }
 
 void cltServer::InitUserPool(SI32 count, SI32 mode) {
@@ -227,9 +271,12 @@ void cltServer::InitUserPool(SI32 count, SI32 mode) {
     m_core->m_userCount = m_core->m_frame->Pool().GetCount();
     m_core->m_greeted = std::make_unique<bool[]>(static_cast<size_t>(m_core->m_userCount) + 1);
     m_core->m_greetedGeneration = std::make_unique<UI32[]>(static_cast<size_t>(m_core->m_userCount) + 1);
+    m_core->m_greetedClock = std::make_unique<UI32[]>(static_cast<size_t>(m_core->m_userCount) + 1);
+    m_core->m_loggedIn = std::make_unique<bool[]>(static_cast<size_t>(m_core->m_userCount) + 1);
 }
 
 NSessionPool* cltServer::GetUserPool() { return m_core->m_frame ? &m_core->m_frame->Pool() : nullptr; }
+NListener* cltServer::ClientListener() { return m_core->m_frame ? &m_core->m_frame->GetListener() : nullptr; }
 
 UI16 cltServer::GetClientPort() const { return m_core->m_frame ? m_core->m_frame->GetListener().GetBoundPort() : 0; }
 
@@ -250,23 +297,103 @@ void cltServer::StopFrame() {
     if (m_core->m_frame) m_core->m_frame->Stop();
 }
 
-void cltServer::StopSavingEveryone() {
+cltServer::sStopOutcome cltServer::StopSavingEveryone() {
     StopFrame();
     CurrentClock = platform::GetMilliseconds();
     platform::GetLocalTime(&sTime);
+    // the closes' saves are never refused at the outbox's bound: what cannot go out is kept
+    if (m_core->m_links) m_core->m_links->clDB.SetStopping(true);
     cltCharManager* cm = MainManager<cltCharManager>(this);
     for (SI32 id = 1; id <= m_core->m_userCount; ++id)
         if ((m_core->m_greeted && m_core->m_greeted[id]) || (cm && cm->IsValidCharId(id))) ForgetSession(id);
-    if (!m_core->m_links) return;
-    const UI32 start = platform::GetMilliseconds();
+    sStopOutcome outcome;
+    if (!m_core->m_links) return outcome;
+    cltDBManagerLink& db = m_core->m_links->clDB;
+    const UI32 wait = m_core->m_settings.uiStopWaitMs;
+    // a manager that goes on taking the saves is waited for, however many there are; one that
+    // takes none for the wait is given up on
+    UI32 since = platform::GetMilliseconds();
+    UI64 progress = db.GetProgress();
     for (;;) {
         CurrentClock = platform::GetMilliseconds();
         m_core->m_links->Action(CurrentClock, *this);
-        if (m_core->m_links->IsAllSent()) return;
-        if (CurrentClock - start >= m_core->m_settings.uiStopWaitMs) break;
+        if (m_core->m_links->IsAllSent()) return outcome;
+        if (db.GetProgress() != progress) {
+            progress = db.GetProgress();
+            since = CurrentClock;
+        } else if (CurrentClock - since >= wait) {
+            break;
+        }
         platform::SleepMs(5);
     }
-    ServerLogError(this, "Stop: the links had not sent everything after %u ms", static_cast<unsigned>(m_core->m_settings.uiStopWaitMs));
+    const sDBKept kept = db.Unconfirmed();
+    outcome.uiUnconfirmed = kept.requests.size();
+    if (outcome.uiUnconfirmed == 0) {
+        outcome.bUnsent = true;
+        outcome.szLine = "Stop: the links had not sent everything after " + std::to_string(wait) + " ms without progress";
+        ServerLogError(this, "%s", outcome.szLine.c_str());
+        return outcome;
+    }
+    std::vector<SI32> persons;
+    for (const sDBKeptRequest& r : kept.requests)
+        if (r.siPerson > 0 && std::find(persons.begin(), persons.end(), r.siPerson) == persons.end())
+            persons.push_back(r.siPerson);
+    const std::vector<UI8> file = FormatDBKept(kept);
+    outcome.bLost = !platform::WriteFileAtomic(kDBKeptFile, file.data(), file.size());
+    std::string named = JoinIds(persons, 0, kStopLinePersons);
+    if (persons.size() > kStopLinePersons) named += " and " + std::to_string(persons.size() - kStopLinePersons) + " more";
+    outcome.szLine = "Stop: " + Counted(outcome.uiUnconfirmed, "database request", "database requests") +
+                     (persons.empty() ? "" : " of " + Counted(persons.size(), "person", "persons") + " (" + named + ")") +
+                     (outcome.uiUnconfirmed == 1 ? " was" : " were") + " not confirmed after " + std::to_string(wait) +
+                     " ms without progress; " +
+                     (outcome.bLost ? std::string(kDBKeptFile) + " could not be written: they are lost"
+                                    : "they are kept in " + std::string(kDBKeptFile) + " for the next start");
+    ServerLogError(this, "%s", outcome.szLine.c_str());
+    // the whole list, a line of persons at a time
+    for (size_t first = kStopLinePersons; first < persons.size(); first += kStopLinePersons)
+        ServerLogError(this, "Stop: persons not confirmed: %s", JoinIds(persons, first, kStopLinePersons).c_str());
+    return outcome;
+}
+
+const std::string& cltServer::GetStartRefusal() const { return m_core->m_startRefusal; }
+
+bool cltServer::SendKeptRequests() {
+    if (!platform::FileExists(kDBKeptFile)) return true;
+    std::vector<UI8> bytes;
+    sDBKept kept;
+    std::string why = "it cannot be read";
+    if (!platform::ReadWholeFile(kDBKeptFile, bytes) || !ParseDBKept(bytes.data(), bytes.size(), &kept, &why)) {
+        m_core->m_startRefusal = std::string(kDBKeptFile) + ", the database requests the last stop kept, is not usable: " + why +
+                                 " (move it away to start without them)";
+        ServerLogError(this, "%s", m_core->m_startRefusal.c_str());
+        return false;
+    }
+    cltDBManagerLink& db = m_core->m_links->clDB;
+    db.Restore(kept);
+    const size_t count = kept.requests.size();
+    const UI32 start = platform::GetMilliseconds();
+    while (!db.IsAllAnswered() && platform::GetMilliseconds() - start < m_core->m_settings.uiStartWaitMs) {
+        m_core->m_links->StepDatabase(platform::GetMilliseconds());
+        platform::SleepMs(5);
+    }
+    if (db.IsAllAnswered()) {
+        if (!platform::RemoveFile(kDBKeptFile)) {
+            // sent again by the next start, the manager passes over them
+            ServerLogError(this, "DBOutbox: %s could not be removed", kDBKeptFile);
+        }
+        ServerLogError(this, "DBOutbox: the %u requests the last stop kept were sent and confirmed",
+                       static_cast<unsigned>(count));
+        return true;
+    }
+    // what the manager confirmed meanwhile does not go again
+    const sDBKept left = db.Unconfirmed();
+    const std::vector<UI8> file = FormatDBKept(left);
+    if (left.requests.size() < count) platform::WriteFileAtomic(kDBKeptFile, file.data(), file.size());
+    m_core->m_startRefusal = "the database manager did not confirm " + std::to_string(left.requests.size()) + " of the " +
+                             std::to_string(count) + " requests the last stop kept within " +
+                             std::to_string(m_core->m_settings.uiStartWaitMs) + " ms: they stay in " + kDBKeptFile;
+    ServerLogError(this, "%s", m_core->m_startRefusal.c_str());
+    return false;
 }
 
 // ---- the logic frame ----
@@ -292,6 +419,7 @@ void cltServer::SessionPass() {
     // new sessions to the in-use side, closed ones given back (the frame thread's own update follows
     // the pass; a caller that drives the passes itself has only this one)
     pool->Update();
+    LogAddressRefusals();
     bool written = false;
     for (SI32 id = 1; id <= m_core->m_userCount; ++id) {
         NSession* s = pool->GetSession(id - 1);
@@ -306,6 +434,10 @@ void cltServer::SessionPass() {
         if (!m_core->m_greeted[id]) {
             GreetSession(id);
             written = true;
+            continue;
+        }
+        if (IsLogInOverdue(id)) {
+            s->Disconnect();
             continue;
         }
         NRecvBuffer* in = s->GetRecvBuffer();
@@ -338,6 +470,8 @@ bool cltServer::ClientMsgOperation(UI8* msg, SI32 id, NPacketCoder& coder) {
 
 void cltServer::GreetSession(SI32 id) {
     m_core->m_greeted[id] = true;
+    m_core->m_greetedClock[id] = CurrentClock;
+    m_core->m_loggedIn[id] = false;
     if (NSession* s = GetUserPool()->GetSession(id - 1)) m_core->m_greetedGeneration[id] = s->GetPoolGeneration();
     auto* c = dynamic_cast<cltCharServer*>(GetUserPool()->GetUser(id - 1));
     if (!c) return;
@@ -363,8 +497,11 @@ void cltServer::ForgetSession(SI32 id) {
     if (!cm->IsValidCharId(id)) return;
     // its saves may use the outbox's reserve
     ++m_core->m_closing;
+    const SI32 closing = m_core->m_closingId;
+    m_core->m_closingId = id;
     if (auto* c = dynamic_cast<cltCharServer*>(cm->GetChar(id))) c->Close();
     else cm->DeleteChar(id);
+    m_core->m_closingId = closing;
     --m_core->m_closing;
 }
 
@@ -433,7 +570,10 @@ SI32 cltServer::InBufferMessageOperation(const UI8* msg, SI32 senderId) {
     const sServerRequestSlot& slot = m_tables.RequestSlot(type);
     if (body < slot.uiDirect) [[unlikely]]
         return SlowRequest(msg, senderId, type, body, c);
+    const SI32 handling = m_core->m_handlingId;
+    m_core->m_handlingId = senderId;
     slot.pHandler(this, msg, senderId);
+    m_core->m_handlingId = handling;
     return 1;
 }
 
@@ -442,7 +582,10 @@ SI32 cltServer::SlowRequest(const UI8* msg, SI32 senderId, UI32 type, UI32 body,
     const sServerRequestSlot& slot = m_tables.RequestSlot(type);
     if (!slot.uiEnabled) return 1;
     if (body < slot.uiMinBody) return RefuseRequest(RequestFault::Short, type, body + kPacketHeaderSize, sender);
+    const SI32 handling = m_core->m_handlingId;
+    m_core->m_handlingId = senderId;
     slot.pHandler(this, msg, senderId);
+    m_core->m_handlingId = handling;
     return 1;
 }
 
@@ -686,9 +829,11 @@ bool cltServer::SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) {
         return false;
     }
     if (!m_core->m_links) return false;
-    const UI32 refused = m_core->m_links->clDB.GetRefusedCount();
-    const bool sent = sessionIndex == DB_SESSION_LOG ? m_core->m_links->clLogDB.Queue(0, packet)
-                                                     : m_core->m_links->clDB.SendMsgOn(sessionIndex, packet, m_core->m_closing > 0);
+    const UI64 refused = m_core->m_links->clDB.GetRefusedCount();
+    const bool sent = sessionIndex == DB_SESSION_LOG
+                          ? m_core->m_links->clLogDB.Queue(0, packet)
+                          : m_core->m_links->clDB.SendMsgOn(sessionIndex, packet, m_core->m_closing > 0,
+                                                            PersonIdOf(RequestCharId(packet, size)));
     if (sent) ++clServerStatistics.siDBMsgSent;
     if (sent && sessionIndex == DB_SESSION_LOG) ++m_core->m_logDBTaken;
     else if (m_core->m_links->clDB.GetRefusedCount() != refused && size >= 8) CloseForFullOutbox(packet);
@@ -697,12 +842,19 @@ bool cltServer::SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) {
 
 UI64 cltServer::GetDBRequestsTaken() const { return m_core->m_logDBTaken + (m_core->m_links ? m_core->m_links->clDB.GetTakenCount() : 0); }
 
-// A person's request the outbox refused (its character id at 6, as every person's request carries
-// it): play must not go on with changes that cannot be saved, so the person's link is closed; its
-// close saves the person into the outbox's reserve.
+SI32 cltServer::RequestCharId(const void* packet, size_t size) const {
+    UI16 named = 0;
+    if (size >= 8) std::memcpy(&named, static_cast<const UI8*>(packet) + 6, sizeof named);
+    if (named > 0 && PersonIdOf(named) > 0) return named;
+    return m_core->m_closingId > 0 ? m_core->m_closingId : m_core->m_handlingId;
+}
+
+// A person's request the outbox refused: play must not go on with changes that cannot be saved,
+// so the person's link is closed; its close saves the person into the outbox's reserve. The person
+// is the one the request names at 6, or, for a request that names none there (its character id 0,
+// or no person's), the one whose request made it.
 void cltServer::CloseForFullOutbox(const void* packet) {
-    UI16 charId = 0;
-    std::memcpy(&charId, static_cast<const UI8*>(packet) + 6, sizeof charId);
+    const SI32 charId = RequestCharId(packet, GetPacketSize(packet));
     cltCharManager* cm = MainManager<cltCharManager>(this);
     NSessionPool* pool = GetUserPool();
     if (m_core->m_closing > 0 || !cm || !pool || charId < 1 || charId > m_core->m_userCount || !cm->IsValidCharId(charId)) return;

@@ -4,6 +4,7 @@
 // the notice ring and the client sessions' greetings. Handlers include server/core/ServerApi.h.
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "NLib/NHashTable.h"
@@ -20,6 +21,9 @@ struct cltServer::sCoreState {
 
     cltItemDropManager clItemDrop;
     SI32 m_closing = 0;  // inside a person's close
+    SI32 m_closingId = 0;   // the character whose close is going on
+    SI32 m_handlingId = 0;  // the character whose request is being handled
+    std::string m_startRefusal;
     UI64 m_logDBTaken = 0;
     cltServerSettings m_settings;
     NServerRestoreBuffer m_restore;
@@ -51,4 +55,20 @@ struct cltServer::sCoreState {
         UI8 uiCount;
     };
     std::unique_ptr<sErrorLines[]> m_errorLines;
+    // The program opens the client listener itself once its start loaded whole.
+    bool m_holdListener = false;
+    // Per client-pool character: when its greeting went, and whether its log-in has come since.
+    std::unique_ptr<UI32[]> m_greetedClock;
+    std::unique_ptr<bool[]> m_loggedIn;
+    // The connection limits' lines, one an episode (an episode ends after a quiet minute): the
+    // listener's refusals of an address at its limit, and the connections closed without a log-in.
+    struct sEpisode {
+        bool bOn = false;
+        UI32 uiLast = 0;
+        // True when this event begins an episode (the one to log).
+        bool Begins(UI32 now);
+    };
+    sEpisode m_refusals;
+    sEpisode m_lateLogIns;
+    UI32 m_refusalsSeen = 0;
 };

@@ -74,6 +74,7 @@ struct sDismantled {
     const cltItem* produced;
     SI32 producedCount;
     SI32 unique;
+    SI32 uniqueCount;  // how many of the dismantled item went
 };
 
 // Both forms: the game-log records, the result window, the slot, the village fee and the quest
@@ -86,7 +87,7 @@ void Dismantled(cltServer* server, const sDismantled& d) {
         return;
     }
     if (d.form == 1) {
-        CountDismantled(server, d.unique, d.count, "ResolveNum");
+        CountDismantled(server, d.unique, d.uniqueCount, "ResolveNum");
         for (SI32 i = 0; i < d.producedCount; ++i)
             CountDismantled(server, d.produced[i].siUnique, d.produced[i].GetItemNum(), "FromResolve");
     }
@@ -118,14 +119,14 @@ void Dismantled(cltServer* server, const sDismantled& d) {
 void DoMsg_DBMSG_RESPONSE_DISMANTLEITEM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_DismantleItem>(record);
     Dismantled(server, {r.clHead.usCharID, r.siPersonID, r.siSlot, r.siCount, r.siResultKind, r.siValue, 0, &r.clSlotItem,
-                        r.clProduced, kDismantleItems, r.siUnique});
+                        r.clProduced, kDismantleItems, r.siUnique, r.siUniqueCount});
 }
 
 // 8917: the second form.
 void DoMsg_DBMSG_RESPONSE_DISMANTLEITEM2(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_DismantleItem2>(record);
     Dismantled(server, {r.clHead.usCharID, r.siPersonID, r.siSlot, r.siCount, r.siResultKind, r.siValue, 1, &r.clSlotItem,
-                        r.clProduced, kDismantleItems2, r.siUnique});
+                        r.clProduced, kDismantleItems2, r.siUnique, r.siUniqueCount});
 }
 
 // 5863, 8919: the items and the stored list asked again after a dismantling finished.
@@ -136,7 +137,7 @@ void DismantleDone(cltServer* server, SI32 charId, SI32 result, UI16 listRequest
         server->SendServerResponse(0, 0, 0, charId);
         return;
     }
-    SendDBRequest(server, sDBRequest_GetPersonItems(static_cast<UI16>(charId), c->GetPersonID()));
+    c->AskItemsAgain();
     SendDBRequest(server, sDBRequest_GetDismantleList(listRequest, static_cast<UI16>(charId), c->GetPersonID()));
     server->SendGameLog(0, 0);
 }

@@ -72,7 +72,8 @@ void BuyEventStructure(cltServer* server, const sDBResponse_SetEventStructure& r
         server->SetEventStructure(r.siVillage, r.uiSlot, 0);
     }
     if (unit && r.uiSlot < MAX_CITYHALL_SLOT) std::memcpy(&GetHiredNPCs(&unit->Record())[r.uiSlot], &r.clSlot, sizeof r.clSlot);
-    if (c) {
+    cltCharManager* cm = MainManager<cltCharManager>(server);
+    if (c && cm && cm->IsLiveCharId(r.usCharID)) {
         const cltGameMsgResponse_SetEventStructure answer{1, r.siVillage};
         SendAnswer<GAMEMSG_RESPONSE_STRINFOREFRESH>(*c, answer);
     }

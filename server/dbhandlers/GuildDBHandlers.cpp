@@ -31,7 +31,6 @@
 namespace {
 
 constexpr UI8 kMaster = 1, kMember = 2, kApplicant = 3, kRankGiven = 4;
-constexpr SI32 kUpdateMoney = 1;
 constexpr SI32 kUpdateBank = 4;
 constexpr SI32 kReasonOverMonth = 4;
 constexpr SI32 kDonationUnit = 10000;
@@ -315,8 +314,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_PAYMONTHFEE(cltServer* server, const UI8* record
         }
         Letter(server, personId, &end, sizeof end);
     }
-    std::memset(static_cast<void*>(stored->clMember), 0, sizeof stored->clMember);
-    std::memset(static_cast<void*>(stored->clApplicant), 0, sizeof stored->clApplicant);
+    stored->InitWar();
 }
 
 void DoMsg_DBMSG_RESPONSE_GUILD_SETSTATUS(cltServer* server, const UI8* record) {
@@ -564,7 +562,8 @@ void DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_SETTLE(cltServer* server, const UI8* reco
             if (const cltGuild* guild = guilds->GetGuild(own.siGuildUnique)) {
                 QueueDungeonOwnerNotice(server, *guild, own.siMapIndex);
                 const sLetterGuildFlag letter(71, own.siMapIndex);
-                ForPeople(server, *guild, false, [&](SI32 personId, cltCharServer*) { Letter(server, personId, &letter, sizeof letter); });
+                for (const sGuildMember& m : guild->clMember)
+                    if (m.siPersonID > 0 && m.uiGrade != kMemberStatusApplicant) Letter(server, m.siPersonID, &letter, sizeof letter);
             }
         }
         const sGuildDungeonSettleEntry& won = r.clSettle[i];

@@ -250,9 +250,8 @@ void DoMsg_DBMSG_RESPONSE_PAYRENT(cltServer* server, const UI8* record) {
 void DoMsg_DBMSG_RESPONSE_ENDHOUSECONTRACT(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_EndHouseContract>(record);
     if (r.clHead.siResult <= 0 || !IsVillageUnique(r.siVillage) || !IsHouse(r.siHouseIndex)) return;
-    cltHouseUnit* unit = HouseUnit(server, r.siVillage);
-    if (!unit) return;
-    unit->ClearHouse(r.siHouseIndex);
+    // a village without its house unit has no house to clear, but the renter still loses the contract
+    if (cltHouseUnit* unit = HouseUnit(server, r.siVillage)) unit->ClearHouse(r.siHouseIndex);
     cltCharServer* renter = DBOnlinePerson(server, r.siPersonID);
     if (r.siKind == 1 || r.siKind == 2) {
         SendEndLetter(server, r.siPersonID, r.siKind, r.siVillage, r.siHouseIndex, nullptr);

@@ -197,17 +197,6 @@ void DoMsg_DBMSG_RESPONSE_MEGAPHONENOTICE(cltServer* server, const UI8* record) 
     server->AddNoticeOrWait(text.c_str(), c->GetName(), "", r.uiKind ? kMegaphoneKind : 0, 0);
 }
 
-// The premium kind's flag and end date in the person record; null for an unknown kind.
-cltPremiumPair* PremiumOf(cltBasicInfo& bi, SI32 kind) {
-    switch (kind) {
-        case 1: return &bi.clPremium0;
-        case 2: return &bi.clPremium2[0];
-        case 3: return &bi.clPremium2[2];
-        case 5: return &bi.clPremium2[1];
-        default: return nullptr;
-    }
-}
-
 // 5715: a premium service switched on or off.
 void DoMsg_DBMSG_RESPONSE_SETPREMIUM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_SetPremium>(record);
@@ -218,14 +207,7 @@ void DoMsg_DBMSG_RESPONSE_SETPREMIUM(cltServer* server, const UI8* record) {
         CountMallItem(server, r.clItem.siUnique, 1, nullptr);
         PutItemSlot(*c, r.siSlot, r.clItem);
     }
-    cltBasicInfo& bi = c->GetPersonInfo()->clBI;
-    if (cltPremiumPair* pair = PremiumOf(bi, r.siKind)) {
-        pair->uiUse = r.uiSwitch;
-        pair->clEndDate.MakeFromWord(static_cast<UI32>(r.siDate));
-    } else if (r.siKind == 4) {
-        bi.uiValue816 = r.uiSwitch;
-        bi.siValue820 = r.siDate;
-    }
+    c->GetPersonInfo()->clBI.SetService(r.siKind, r.uiSwitch, r.siDate);
     sMsgItemMallService answer{};
     answer.siKind = r.siKind;
     answer.uiSwitch = r.uiSwitch;

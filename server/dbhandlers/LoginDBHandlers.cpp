@@ -582,6 +582,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     make.Set(args);
     // the client places no character, its own included, before it has the world's settings
     sMsgServerSettings settings{};
+    settings.siWorldValue = server->siTuning[cltCommonLogic::kTeacherLevelTuning];
     (void)sSentBodySite<GAMEMSG_RESPONSE_SERVER_SETTINGS, kServerSettingsBody>::kKept;
     SendToOwnClient(*c, GAMEMSG_RESPONSE_SERVER_SETTINGS, &settings, kServerSettingsBody);
     SendAnswer<GAMEMSG_RESPONSE_SETMYCHAR>(*c, make);

@@ -154,7 +154,7 @@ void DoMsg_DBMSG_RESPONSE_SETPRISONUSER(cltServer* server, const UI8* record) {
 }
 
 // A person's government post byte, 0 for none.
-void SetPost(cltCharServer& c, UI8 post) { c.GetPersonInfo()->clBI.uiValue30[0] = post; }
+void SetPost(cltCharServer& c, UI8 post) { c.GetPersonInfo()->clBI.uiGRank = post; }
 
 // 5855: a minister appointed and the one it replaces dismissed, each told by letter.
 void DoMsg_DBMSG_RESPONSE_SETMINISTER(cltServer* server, const UI8* record) {

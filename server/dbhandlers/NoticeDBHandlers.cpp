@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr SI32 kLotteryRefused = -2;
 constexpr SI32 kMofuMofuCounterpart = 1;
 constexpr SI32 kMofuMofuReason = 13;
 constexpr SI32 kLink2NoticeKind = 2;

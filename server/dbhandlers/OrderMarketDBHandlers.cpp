@@ -91,7 +91,7 @@ void DoMsg_DBMSG_RESPONSE_HORSEMARKETBUY(cltServer* server, const UI8* record) {
                                  RANKTYPE_HORSEMARKET, r.siPrice);
     server->SendLetterMsg(r.siSellerPersonID, &letter, sizeof letter);
     ++server->clServerStatistics.siHorseMarketCount;
-    server->clServerStatistics.siHorseMarketMoney += r.siPrice;
+    cltServerStatistics::AddMoney(server->clServerStatistics.siHorseMarketMoney, r.siPrice);
 }
 
 // 1907: the person's own order.
@@ -186,7 +186,7 @@ void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETBUY(cltServer* server, const UI8* reco
     }
     cltCharServer* seller = DBOnlinePerson(server, r.siSellerPersonID);
     ++server->clServerStatistics.siRealEstateCount;
-    server->clServerStatistics.siRealEstateMoney += r.siPrice;
+    cltServerStatistics::AddMoney(server->clServerStatistics.siRealEstateMoney, r.siPrice);
     cltStrUnit* unit = MarketUnit(server, r.siVillage, RANKTYPE_REALESTATEMARKET);
     if (!unit) return;
     sLetterRealEstateSold letter;
@@ -344,7 +344,7 @@ void SummonBuy(cltServer* server, const sSummonKind& kind, const UI8* record) {
                                  kind.siRankType, r.siPrice);
     server->SendLetterMsg(r.siSellerPersonID, &letter, sizeof letter);
     ++server->clServerStatistics.siSummonMarketCount;
-    server->clServerStatistics.siSummonMarketMoney += r.siPrice;
+    cltServerStatistics::AddMoney(server->clServerStatistics.siSummonMarketMoney, r.siPrice);
     SummonLog(server, kind,
               "[SUMMON_BUY] VillageUnique = %d, BuyerPersonID = %d, SellerPersonID = %d, SummonKind  = %s, Price = %I64d, Fee = %I64d",
               {r.siVillage, r.siPersonID, r.siSellerPersonID, SummonKindName(server, r.clSummon.siKind), r.siPrice,

@@ -990,8 +990,8 @@ void DoMsg_DBMSG_RESPONSE_SETPERSONBYTES(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
     if (!c || !c->GetPersonInfo()) return;
-    c->GetPersonInfo()->clBI.uiValue30[0] = r.uiFirst;
-    c->GetPersonInfo()->clBI.uiValue30[1] = r.uiSecond;
+    c->GetPersonInfo()->clBI.uiGRank = r.uiFirst;
+    c->GetPersonInfo()->clBI.uiAngel = r.uiSecond;
 }
 
 // 88 and 90: a war-rank record replaces the server's of its index; its first ranked person online

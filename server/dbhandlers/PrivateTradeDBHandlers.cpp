@@ -175,15 +175,24 @@ void DoMsg_DBMSG_RESPONSE_PRIVATETRADE(cltServer* server, const UI8* record) {
             for (SI32 i = 0; i < kPrivateTradeItems; ++i)
                 if (side->items[i].siUnique > 0) server->SendGameLog(0, 0);
     for (const sSide* side : {&a, &b}) {
+        // a side whose person has left this character is asked for all the same; its answer is
+        // then refused
+        if (cltCharServer* c = side == &a ? ca : cb) {
+            c->AskItemsAgain();
+            continue;
+        }
         const sDBRequest_GetPersonItems ask(side->charId, side->personId);
         server->SendDBMsg(0, &ask, sizeof ask);
     }
 }
 
+// The answer names no person: it is taken only by the character that asked, while it holds the
+// person it asked for, and only when the database read the inventory.
 void DoMsg_DBMSG_RESPONSE_GETPERSONITEMS(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_GetPersonItems>(record);
+    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::One)) return;
     cltCharServer* c = DBCharOfId(server, r.clHead.clHead.usCharID);
-    if (!c || !c->GetPersonInfo()) return;
+    if (!c || !c->GetPersonInfo() || c->GetPersonID() <= 0 || c->siItemsAskedFor != c->GetPersonID()) return;
     c->GetPersonInfo()->clCharItem.Copy(&r.clItems);
     c->SetUpdateSwitch(kUpdateItems, 1, 0);
 }

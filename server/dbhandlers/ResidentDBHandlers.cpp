@@ -45,6 +45,10 @@ void TellVillageGroup(cltCharServer& c, UI8 status, SI32 empire) {
     SendAround(c, GAMEMSG_RESPONSE_EMPIRE_CHARINFO, &body, sizeof body);
 }
 
+void AnswerIfValid(cltServer* server, SI32 charId, SI32 result) {
+    if (DBCharOfId(server, charId)) Answer(server, charId, result);
+}
+
 void SendResidentDone(cltServer* server, SI32 charId, SI32 personId) {
     if (cltCharServer* c = DBCharOfId(server, charId)) SendAnswer<GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL>(*c, personId);
 }
@@ -149,6 +153,7 @@ void DoMsg_DBMSG_RESPONSE_CANCELRESIDENT(cltServer* server, const UI8* record) {
         unit->DeleteResident(r.siPersonID);
     }
     SendResidentDone(server, r.usCharID, r.siPersonID);
+    AnswerIfValid(server, r.usCharID, r.siResult);
 }
 
 void DoMsg_DBMSG_RESPONSE_GETRESIDENTINFO(cltServer* server, const UI8* record) {

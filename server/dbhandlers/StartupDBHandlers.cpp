@@ -3,11 +3,13 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "server/core/ServerApi.h"
+#include "server/core/ServerLog.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {
@@ -37,16 +39,36 @@ void DoMsg_DBMSG_RESPONSE_GETGAMEDATE(cltServer* server, const UI8* record) {
 // 5016: the date step's answer asks for nothing.
 void DoMsg_DBMSG_RESPONSE_GAMEDATESTEP(cltServer*, const UI8*) {}
 
+// Whether a character stands on the map object.
+bool AnyoneOn(const cltCharManager* chars, const cltMapCommon* map) {
+    for (SI32 i = 0; chars; ++i) {
+        const SI32 id = chars->GetActiveId(i);
+        if (id == 0) return false;
+        const cltCharCommon* c = chars->GetChar(id);
+        if (c && c->GetMap() == map) return true;
+    }
+    return false;
+}
+
 // 5020: a loaded map whose type changed is loaded again with its new type; empty slots, equal
-// types and types of 0 or less stay as they are.
+// types and types of 0 or less stay as they are. The monsters and NPCs on the map go with the old
+// object (their groups make them again); a map a person or a summon stands on is kept as it is,
+// for its characters hold the object.
 void DoMsg_DBMSG_RESPONSE_GETMAPTYPEINFO(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_GetMapTypeInfo>(record);
     if (!PassesDBResult(r.siResult, eDBResultTest::NonZero)) return;
+    cltCharManager* chars = MainManager<cltCharManager>(server);
     if (cltMapManager* maps = MainManager<cltMapManager>(server)) {
         for (SI32 index = 0; index < kMapTypeInfoCount; ++index) {
             const SI32 type = r.siMapType[index];
             const cltMapCommon* map = maps->GetMap(index);
             if (type <= 0 || !map || map->GetMapTypeUnique() == type) continue;
+            if (chars) chars->DeleteNonPersonsOnMap(index);
+            if (AnyoneOn(chars, map)) {
+                ServerLogError(server, "GETMAPTYPEINFO: map %d keeps its type %d, not %d: characters stand on it",
+                               static_cast<int>(index), static_cast<int>(map->GetMapTypeUnique()), static_cast<int>(type));
+                continue;
+            }
             maps->SetMap(index, nullptr);
             maps->LoadMapByIndex(server, index, type);
         }

@@ -165,7 +165,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESTOCK(cltServer* server, const UI8* record) {
     const SI64 value = TradeValue(r.siTraded, r.siPrice);
     cltFee rate = UnitFee(*unit);
     const SI64 fee = rate.CalcFee(value, 1000);
-    server->clServerStatistics.siStockTradeMoney += r.siTraded;
+    cltServerStatistics::AddMoney(server->clServerStatistics.siStockTradeMoney, r.siTraded);
 
     sLetterStockTrade letter;
     letter.siVillageUnique = static_cast<SI16>(letterVillage);

@@ -105,7 +105,8 @@ void DoMsg_DBMSG_RESPONSE_BERANK(cltServer* server, const UI8* record) {
     cltRankManager* ranks = Ranks(server);
     if (holder.siPersonID != 0 && ranks) {
         const sRankInfo* current = ranks->GetRank(rank.uiFirst, rank.uiSecond);
-        if (current && current->clPerson.siPersonID != holder.siPersonID)
+        // an empty post has nobody to tell
+        if (current && current->clPerson.siPersonID != 0 && current->clPerson.siPersonID != holder.siPersonID)
             SendRankLetter(server, LETTER_DISMISSRANK, rank, current->clPerson.siPersonID);
         ranks->SetRank(&rank, &holder);
         if (rank.uiFirst != 0) StoreCandidate(server, rank, r.clCandidate, r.uiSlot);

@@ -10,6 +10,7 @@
 #include "common/systems/cltWorldMoneyMarket.h"
 #include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
+#include "server/dbhandlers/StockDBHandlers.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_BUYORDER(cltServer* server, const UI8* reco
         }
         sLetterWorldMoneySold letter;
         letter.siAmount = r.siBought;
-        letter.siTotal = r.siBought * r.siPrice;
+        letter.siTotal = TradeValue(r.siBought, r.siPrice);
         server->SendLetterMsg(r.siSeller, &letter, sizeof letter);
     }
     if (buyer) {

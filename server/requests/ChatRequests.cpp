@@ -225,7 +225,7 @@ bool ChatByKind(const sLine& l) {
             return true;
         }
         case CHAT_RULER: {
-            if (p.clBI.uiGrade != kRulerPost) return false;
+            if (p.clBI.uiGRank != kRulerPost) return false;
             sChatNoticeInfo notice;
             notice.Set(l.speaker.GetName(), l.text, true);
             cltMsg msg(GAMEMSG_RESPONSE_NAMED_LINE, notice.BodySize(), notice.Body());

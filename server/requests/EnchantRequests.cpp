@@ -166,7 +166,9 @@ void DoMsg_GAMEMSG_REQUEST_CREATECRYSTALSLOT(cltServer* server, const UI8* msg, 
 
 constexpr SI32 kRemoveMaterial = 1803, kWearMaterial = 1804;
 constexpr SI16 kWearLeast = 1501, kWearCost = 1500;
-constexpr SI32 kReturnedDurability = 3000, kReturnedFrom = 6000, kReturnedTo = 35767;
+// The durability taken off a returned crystal and the least a place needs to lose it; the place's
+// durability is an SI16, so every value from the least up (32,767 at most) counts.
+constexpr SI32 kReturnedDurability = 3000, kReturnedFrom = 6000;
 
 // The head of a crystal request: the sender, the person and the item's slot.
 template <class Record>
@@ -182,7 +184,7 @@ void StartCrystalRequest(Record& request, UI16 type, const cltSlotGuard& guard, 
 bool ReturnedCrystal(const cltItemManager* items, const cltCrystalSlot& place, cltItem* out) {
     SI16 grade = 0;
     if (!const_cast<cltItemManager*>(items)->MakeRandItem(place.siCrystalUnique, out, 0, 0, &grade)) return false;
-    const SI16 durability = place.siValue3 >= kReturnedFrom && place.siValue3 <= kReturnedTo
+    const SI16 durability = place.siValue3 >= kReturnedFrom
                                 ? static_cast<SI16>(place.siValue3 - kReturnedDurability)
                                 : static_cast<SI16>(kReturnedDurability);
     out->SetTypeBits(0, 16, static_cast<UI16>(durability));

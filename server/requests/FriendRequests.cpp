@@ -141,7 +141,7 @@ void DoMsg_GAMEMSG_REQUEST_FRIENDLIST(cltServer* server, const UI8*, SI32 sender
         out->siSecondMapIndex[i] = info.clBI.siHomeVillage;
         out->siState[i] = f->GetKind();
         std::memcpy(&out->siPostKind[i], &info.clCharRank, sizeof out->siPostKind[i]);
-        out->uiPostValue[i] = info.clBI.uiGrade;
+        out->uiPostValue[i] = info.clBI.uiGRank;
     }
     cltMsg answer = SentMsg<GAMEMSG_RESPONSE_FRIENDLIST>(*out);
     c->SendNetMsg(answer);

@@ -23,7 +23,7 @@ constexpr SI32 kAppointSession = 4;
 constexpr SI32 kLowestHozoRate = 2, kHighestHozoRate = 5;
 constexpr SI32 kHozoRateMonths = 12;
 
-UI8 PostOf(const cltCharServer& c) { return const_cast<cltCharServer&>(c).GetPersonInfo()->clBI.uiValue30[0]; }
+UI8 PostOf(const cltCharServer& c) { return const_cast<cltCharServer&>(c).GetPersonInfo()->clBI.uiGRank; }
 bool IsLocked(const cltServer* s) { return s->uiStateBytes[0] == 1; }
 
 cltMinisterMgr* Ministers(cltServer* s) { return MainManager<cltMinisterMgr>(s); }
@@ -242,7 +242,7 @@ void DoMsg_GAMEMSG_REQUEST_HYUNGZO_GETCRIMINALLIST(cltServer* server, const UI8*
 constexpr UI8 kHozoPost = 3, kHyungzoPost = 6;
 constexpr SI32 kAngelSession = 0;
 
-UI8 AngelFlagOf(const cltCharServer& c) { return const_cast<cltCharServer&>(c).GetPersonInfo()->clBI.uiValue30[1]; }
+UI8 AngelFlagOf(const cltCharServer& c) { return const_cast<cltCharServer&>(c).GetPersonInfo()->clBI.uiAngel; }
 
 sHozoAngelEntry AngelEntry(const UI8* list, SI32 index) {
     sHozoAngelEntry entry{};

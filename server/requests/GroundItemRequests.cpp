@@ -17,8 +17,6 @@
 
 namespace {
 
-// A ground item is picked up from its tile or one at most this many tiles away (a guess).
-constexpr SI32 kPickUpReach = 2;
 constexpr SI16 kFromGround = 3;
 
 void DoMsg_GAMEMSG_REQUEST_DROPITEM(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -60,8 +58,8 @@ void DoMsg_GAMEMSG_REQUEST_PICKUPITEM(cltServer* server, const UI8* msg, SI32 se
     if (!lying || lying->clItem.siUnique != body.siItemUnique || lying->clItem.siItemNum <= 0) return;
     if (lying->siMapIndex != body.siMapIndex || lying->siX != body.siX || lying->siY != body.siY) return;
     // the picker stands on the item's map, near its tile
-    if (c->GetMapIndex() != lying->siMapIndex || std::abs(c->GetX() - lying->siX) > kPickUpReach ||
-        std::abs(c->GetY() - lying->siY) > kPickUpReach)
+    if (c->GetMapIndex() != lying->siMapIndex || std::abs(c->GetX() - lying->siX) > PICKUP_REACH ||
+        std::abs(c->GetY() - lying->siY) > PICKUP_REACH)
         return;
     const cltItem item = lying->clItem;
     const SI32 value = lying->siValue;

@@ -87,7 +87,7 @@ void DoMsg_GAMEMSG_REQUEST_HORSE_SELECT(cltServer* server, const UI8* msg, SI32 
     const cltHorse* current = horses.GetCurrentHorse();
     if (c->IsRiding() && current) {
         if (current->siHorseType != kMeteredHorse || person.clBI.clTimeUse.GetValue(kRideMeter) > 0) {
-            c->SendEquipLook();
+            c->SendLooks();
         } else {
             c->UnrideHorse();
             SendRideState(server, *c, senderId, horses.siCurrentHorseIndex, 0);

@@ -312,7 +312,8 @@ void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_DELLIST(cltServer* server, const UI8* ms
     const auto p = Parties(server, *ch->c, body.clHead.siOtherUnique);
     if (!p) return;
     ResetStep(server, *p, ch->s);
-    if (!Trades(server)->RemoveEntry(p->mePerson, p->otherPerson, body.siKind, body.siSlot, ch->s.siIndex, ch->s.siSerial))
+    cltPrivateTradeManager* trades = Trades(server);
+    if (!trades || !trades->RemoveEntry(p->mePerson, p->otherPerson, body.siKind, body.siSlot, ch->s.siIndex, ch->s.siSerial))
         return;
     SendToBoth(*p, GAMEMSG_RESPONSE_PRIVATETRADE_DELLIST,
                sPrivateTradeEntryMsg{ch->c->GetCharUnique(), body.siKind, body.siSlot});
@@ -327,7 +328,7 @@ void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_DELITEM(cltServer* server, const UI8* ms
     ResetStep(server, *p, ch->s);
     cltPrivateTradeManager* trades = Trades(server);
     cltItem inSlot;
-    if (!trades->GetItem(p->mePerson, p->otherPerson, body.siSlot, ch->s.siIndex, ch->s.siSerial, &inSlot)) return;
+    if (!trades || !trades->GetItem(p->mePerson, p->otherPerson, body.siSlot, ch->s.siIndex, ch->s.siSerial, &inSlot)) return;
     if (!inSlot.IsSame(&body.clItem, true)) return;
     if (!trades->RemoveItem(p->mePerson, p->otherPerson, ch->s.siIndex, ch->s.siSerial, body.siSlot)) return;
     SendToBoth(*p, GAMEMSG_RESPONSE_PRIVATETRADE_DELITEM, sPrivateTradeEntryMsg{ch->c->GetCharUnique(), body.siSlot, 0});
@@ -341,7 +342,8 @@ void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_SETPRICE(cltServer* server, const UI8* m
     const auto p = Parties(server, *ch->c, body.clHead.siOtherUnique);
     if (!p) return;
     ResetStep(server, *p, ch->s);
-    if (!Trades(server)->SetMoney(p->mePerson, p->otherPerson, ch->s.siIndex, ch->s.siSerial, body.siMoney)) return;
+    cltPrivateTradeManager* trades = Trades(server);
+    if (!trades || !trades->SetMoney(p->mePerson, p->otherPerson, ch->s.siIndex, ch->s.siSerial, body.siMoney)) return;
     sPrivateTradeMoneyMsg out{};
     out.siOwner = ch->c->GetCharUnique();
     out.siMoney = body.siMoney;

@@ -55,7 +55,7 @@ void DoMsg_GAMEMSG_REQUEST_TEACHERREGISTER(cltServer* server, const UI8* msg, SI
     PutName(name, kNameSize - 1, c->GetName());
     sTwoNames entry;
     entry.Set(senderId, c->GetPersonID(), static_cast<SI16>(c->GetLevel()), info.clIP.siFameLevel,
-              info.clBI.uiValue30[0] > 0 ? 1 : 0, account, name);
+              info.clBI.uiAngel > 0 ? 1 : 0, account, name);
     SI32 result = 0;
     list->Add(&entry, &result, server->pclCharTable);
 }

@@ -34,7 +34,6 @@ constexpr SI32 kChiefMinLevel = 35;
 constexpr SI32 kPostMinLevel = 30;
 constexpr SI32 kLastRankInfoType = 18;
 constexpr SI32 kCandidateLimit = 49;  // the table holds 50, the 50th is never filled
-constexpr SI32 kResidentsMinister = 2;
 constexpr SI32 kResidentLimitLow = 100;
 constexpr SI32 kResidentLimitHigh = 150;
 constexpr SI32 kApplyVillageQuest = 33;  // the quests' clear condition APPLYVILLAGE

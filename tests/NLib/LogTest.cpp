@@ -24,7 +24,8 @@ std::vector<std::string> Lines(const std::string& s) {
 }
 }  // namespace
 
-TEST(ReportError, LogsTheFirst255CharactersUnchangedInServerAndEditorModes) {
+// The line keeps the caption, which alone names the table in some reports.
+TEST(ReportError, LogsTheCaptionAndTheFirst255CharactersUnchangedInServerAndEditorModes) {
     for (SI32 mode : {PROGRAMMODE_MAPEDIT, PROGRAMMODE_SERVER}) {
         TempGameFolder dir;
         dir.MakeDir("Config");
@@ -36,7 +37,7 @@ TEST(ReportError, LogsTheFirst255CharactersUnchangedInServerAndEditorModes) {
         platform::ClearFakeLocalTime();
         auto lines = Lines(dir.Read("Config/MsgBoxError.log"));
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0], text.substr(0, 255) + " \t 03/07/09 \t 14:05:09");
+        EXPECT_EQ(lines[0], "[Caption] " + text.substr(0, 255) + " \t 03/07/09 \t 14:05:09");
     }
 }
 
@@ -119,7 +120,7 @@ TEST(ReportError, OnlyTheClientsMainThreadShowsAnInstalledBox) {
         if (dir.Exists("Config/MsgBoxError.log")) lines = Lines(dir.Read("Config/MsgBoxError.log"));
         ASSERT_EQ(lines.size(), c.lines) << what;
         if (c.lines) {
-            EXPECT_EQ(lines[0].substr(0, lines[0].find(" \t ")), "100% of it") << what;
+            EXPECT_EQ(lines[0].substr(0, lines[0].find(" \t ")), "[Caption] 100% of it") << what;
         }
     }
     platform::SetErrorEcho(true);

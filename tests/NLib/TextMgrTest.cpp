@@ -117,12 +117,12 @@ TEST(TextMgrLookups, FindTheirKeysAndReportEveryMiss) {
     std::vector<std::pair<std::string, std::string>> reports;
     for (const auto& r : platform::TakeRecordedErrors()) reports.emplace_back(r.caption, r.text);
     EXPECT_EQ(reports, (std::vector<std::pair<std::string, std::string>>{
-                           {"NoStructureMsg", "6"},
-                           {"Text Manager NoTextMsg", "7"},
-                           {"Help NoTextMsg", "20013"},
-                           {"NoItemTextMsg", "101"},
-                           {"Quest NoTextMsg", "Q1"},
-                           {"NoStructureMsg", "-2147483648"},
+                           {"NoStructureMsg", "6: TextMgr\\TextMgr.txt"},
+                           {"Text Manager NoTextMsg", "7: TextMgr\\TextMgr.txt"},
+                           {"Help NoTextMsg", "20013: TextMgr\\TextMgr.txt"},
+                           {"NoItemTextMsg", "101: TextMgr\\ItemTextMgr.txt"},
+                           {"Quest NoTextMsg", "Q1"},  // nothing loads the quest instance
+                           {"NoStructureMsg", "-2147483648: TextMgr\\TextMgr.txt"},
                        }));
     // the miss list keeps each miss once, the found texts not at all
     EXPECT_STREQ(GetTxtFromMgr(7), "NULL");

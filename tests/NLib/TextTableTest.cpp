@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NLib/AtbNameTable.h"
+#include "NLib/NLoadFaults.h"
 #include "NLib/NNCRFile.h"
 #include "NLib/NTextTable.h"
 #include "platform/CodePage.h"
@@ -289,6 +290,67 @@ TEST(TextTableReader, FailedLoadsLeaveNoRowsOrTheEarlierText) {
     EXPECT_FALSE(r.ReadRow());
     r.Release();
     EXPECT_TRUE(r.IsEnd());
+}
+
+// While a start is watched, the reader notes each table that is there but cannot be taken whole,
+// naming the file (and the row a cut ends in); missing files are their loaders' to judge, and
+// nothing is noted without a watch.
+TEST(TextTableReader, AWatchedStartNotesTablesCutEmptiedOrWithoutData) {
+    TempGameFolder dir;
+    testsupport::WriteTable("Whole.txt", "<data>\nt\n1\tx\n2\ty\n");
+    testsupport::WriteTable("CutRow.txt", "<data>\nt\n1\tx\n2\ty");  // no line end after the last row
+    testsupport::WriteTable("NoData.txt", "title\n1\tx\n");
+    dir.Write("Empty.txt", "");
+    testsupport::WriteTable("Box.txt", "<data>\nt\n3\tz\n", FileForm::Container);
+    const std::string box = dir.Read("Box.txt");
+    dir.Write("CutBox.txt", box.substr(0, box.size() - 4));
+    dir.Write("Plain.box", dir.Read("Whole.txt"));
+    const std::string cutBox = "CutBox.txt: is cut short: its container holds " + std::to_string(box.size() - 4 - NCR_HEADER_SIZE) +
+                               " of " + std::to_string(box.size() - NCR_HEADER_SIZE) + " bytes";
+    struct Case {
+        const char* file;
+        bool container;
+        std::string fault;  // empty: none
+    } cases[] = {
+        {"Whole.txt", false, ""},
+        {"Missing.txt", false, ""},
+        {"Box.txt", true, ""},
+        {"CutRow.txt", false, "CutRow.txt: row 2: the file ends inside the row (no line end): its last cell is lost"},
+        {"NoData.txt", false, "NoData.txt: has no <data> row: none of its rows can be read"},
+        {"Empty.txt", false, "Empty.txt: is empty"},
+        {"Empty.txt", true, "Empty.txt: is empty"},
+        {"CutBox.txt", true, cutBox},
+        {"Plain.box", true, "Plain.box: is not a container"},
+    };
+    for (const Case& c : cases) {
+        for (bool watched : {false, true}) {
+            WatchLoadFaults(watched);
+            {
+                TextTableReader r;
+                SI32 n = 0;
+                TextTableColumn cols[] = {{TEXTTABLE_INT32, &n, 4}, {}};
+                r.SetColumns(cols);
+                if (c.container ? r.LoadNCRFile(c.file) : r.LoadFile(c.file))
+                    while (!r.IsEnd()) r.ReadRow();
+            }
+            const std::vector<std::string> noted = TakeLoadFaults();
+            WatchLoadFaults(false);
+            const std::vector<std::string> expected =
+                watched && !c.fault.empty() ? std::vector<std::string>{c.fault} : std::vector<std::string>{};
+            EXPECT_EQ(noted, expected) << c.file << (watched ? " watched" : "");
+        }
+    }
+    // a table read twice is one fault
+    WatchLoadFaults(true);
+    for (int i = 0; i < 2; ++i) {
+        TextTableReader r;
+        r.LoadFile("NoData.txt");
+        r.ReadRow();
+    }
+    size_t total = 0;
+    EXPECT_EQ(TakeLoadFaults(&total).size(), 1u);
+    EXPECT_EQ(total, 1u);
+    WatchLoadFaults(false);
 }
 
 // The pattern every loader follows, on a checked-in fixture: container when a service area is set.

@@ -31,6 +31,7 @@ constexpr const char* kClientLinkTexts =
     "836\tT836\n"
     "925\tT925\n"
     "926\tT926\n"
+    "927\tT927\n"
     "928\tT928\n"
     "929\tT929\n"
     "930\tT930\n"

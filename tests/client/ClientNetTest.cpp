@@ -11,6 +11,7 @@
 #include "common/records/DialogIndexMenus.h"
 #include "common/characters/cltCharClient.h"
 #include "client/dialogtable/NoticeWindows.h"
+#include "platform/Paths.h"
 #include "tests/client/ClientLinksFixture.h"
 #include "tests/support/MsgBuilder.h"
 
@@ -95,21 +96,39 @@ TEST_F(ClientNet, ServerIPIsTheFirstWordOfThePlainOrContainerFile) {
 }
 
 TEST_F(ClientNet, FrontTriesComeOnlyMoreThanASecondApartAndNeedServerIP) {
-    client->clUserState = cltClient::USERSTATE_FRONT_CONNECTING;
-    const UI32 times[] = {1000, 1001, 2001, 2002};
-    std::vector<std::vector<std::string>> shown;
-    for (UI32 t : times) {
-        client->CurrentClock = t;
-        client->NetPass();
-        shown.push_back(Dialogs().ShownStatus());
-    }
-    // ServerIP.dat is missing: each try shows text 939, and none is made at 1,000 or 2,001
     using Texts = std::vector<std::string>;
-    EXPECT_EQ(shown[0], Texts{});
-    EXPECT_EQ(shown[1], Texts{"T939"});
-    EXPECT_EQ(shown[2], Texts{"T939"});
-    EXPECT_EQ(shown[3], (Texts{"T939", "T939"}));
+    auto passes = [&] {
+        client->clUserState = cltClient::USERSTATE_FRONT_CONNECTING;
+        client->siLoginInProgress = 1;
+        std::vector<Texts> shown;
+        for (UI32 t : {1000u, 1001u, 2001u, 2002u}) {
+            client->CurrentClock = t;
+            client->NetPass();
+            shown.push_back(Dialogs().ShownStatus());
+        }
+        Dialogs().clStatus.clear();
+        client->uiLastFrontConnectTry = 0;
+        return shown;
+    };
+    // nothing listens at port 0: each try shows text 938, none is made at 1,000 or 2,001, and the
+    // client goes on trying
+    testsupport::WriteGameFile("ServerIP.dat", "127.0.0.1");
+    client->uiFrontServerPort = 0;
+    EXPECT_EQ(passes(), (std::vector<Texts>{{}, {"T938"}, {"T938"}, {"T938", "T938"}}));
     EXPECT_EQ(client->clUserState, cltClient::USERSTATE_FRONT_CONNECTING);
+    EXPECT_EQ(client->siLoginInProgress, 1);
+    // a ServerIP.dat that is missing, empty or names no address stops the login at the first try
+    // with text 939: the next submit is taken at once
+    for (const char* text : {static_cast<const char*>(nullptr), "", " \r\n", "\x8F\x01garbled", "10.0.0.300", "host_name"}) {
+        SCOPED_TRACE(text ? text : "missing");
+        if (text) testsupport::WriteGameFile("ServerIP.dat", text);
+        else platform::RemoveFile("ServerIP.dat");
+        std::strcpy(client->szPassword, "secret");
+        EXPECT_EQ(passes(), (std::vector<Texts>{{}, {"T939"}, {"T939"}, {"T939"}}));
+        EXPECT_EQ(client->clUserState, cltClient::USERSTATE_NONE);
+        EXPECT_EQ(client->siLoginInProgress, 0);
+        EXPECT_STREQ(client->szPassword, "");
+    }
 }
 
 TEST_F(ClientNet, NoNetworkPassBeforeTheCharacterManagerExists) {

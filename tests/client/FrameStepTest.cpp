@@ -305,6 +305,7 @@ TEST_F(FrameTest, OnAMapWithoutFogTheFrameRevealsNothing) {
 
 TEST_F(FrameTest, AFrameIsDrawnInItsOrder) {
     UseMap(kMap, true);
+    g_clClientSettings.bOption19 = true;  // "character names shown"
     AddChar(1, 5)->siLastNameFrame = -100;  // the person's tag is due
     client->uiFrame = 7;
     client->DrawFrame();
@@ -351,10 +352,10 @@ struct DrawCase {
 
 TEST_F(FrameTest, NameTagsTerrainNamesAndTheGuildWarFollowTheirRules) {
     const DrawCase cases[] = {
-        {"option 19 hides the tags", ConstServiceArea_Korea, 197, true,
+        {"option 19 off: no tags", ConstServiceArea_Korea, 197, false,
          {"UpdateTerrain", "MapScene", "TerrainNumbers", "TerrainNames", "Ambience", "HeadChat 5", "Panel",
           "BlackWarDisplay", "PlayerOverlay", "GuildWar", "Feast", "QuestGuide"}},
-        {"English: no terrain names; map 194: no guild war", ConstServiceArea_English, 194, false,
+        {"English: no terrain names; map 194: no guild war", ConstServiceArea_English, 194, true,
          {"UpdateTerrain", "MapScene", "Ambience", "Name 5", "HeadChat 5", "Panel", "BlackWarDisplay",
           "PlayerOverlay", "Feast", "QuestGuide"}},
     };
@@ -372,6 +373,7 @@ TEST_F(FrameTest, NameTagsTerrainNamesAndTheGuildWarFollowTheirRules) {
 }
 
 TEST_F(FrameTest, PersonTagsShowAlwaysOthersOnlyUnderTheMouse) {
+    g_clClientSettings.bOption19 = true;  // "character names shown"
     AddChar(1, 2999);
     AddChar(2, 3000);
     SI32 pointed = 0;

@@ -145,10 +145,11 @@ TEST_F(FrontProtocol, ResultZeroTakesTheFrontServersAccountAndTheWorldListValues
         EXPECT_EQ(client->siLoginInProgress, 1);
         EXPECT_EQ(client->bWorldListFlag, c.worldFlag);
         EXPECT_STREQ(client->szLoginWorldName, c.kept);
-        // text 926, which the dialog ignores while the client holds the account and password
+        // text 926, shown although the client holds the account and password: a login on its way
+        // says how far it came
         ASSERT_EQ(Dialogs().clStatus.size(), 1u);
         EXPECT_EQ(Dialogs().clStatus[0].text, "T926");
-        EXPECT_FALSE(Dialogs().clStatus[0].shown);
+        EXPECT_TRUE(Dialogs().clStatus[0].shown);
     }
     // a 20-byte account with no terminator keeps 19 characters
     Bytes m = LoginResult({});

@@ -244,4 +244,71 @@ TEST_F(LoginRoad, AFailedLoginSendsNoFurtherRequestUntilThePlayerSubmits) {
     EXPECT_EQ(Types(Link::Front), (std::vector<UI16>{23, 23}));
 }
 
+// A login that fails on its way says why on the login dialog, keeps the typed account there and
+// takes the player's next submit at once; after a refusal the front server's closing leaves the
+// refusal's text.
+struct LoginStop {
+    const char* name;
+    const char* serverIP;  // written before the first submit; null: the good one
+    std::string script;    // the front server up to the failure
+    SI32 text;             // what the dialog then says
+    UI32 answerWaitMs = 1500;  // the client's bound on a silent front server
+};
+
+std::ostream& operator<<(std::ostream& out, const LoginStop& c) { return out << c.name; }
+
+class LoginStops : public LoginRoad, public ::testing::WithParamInterface<LoginStop> {};
+
+TEST_P(LoginStops, EachSaysWhyKeepsTheAccountAndTheNextSubmitLogsIn) {
+    const LoginStop& c = GetParam();
+    if (c.serverIP) testsupport::WriteGameFile("ServerIP.dat", c.serverIP);
+    client->uiFrontAnswerWaitMs = c.answerWaitMs;
+    const std::string next = "connected front " + std::to_string(c.serverIP ? 1 : 2) + " within:8000\n" + kFrontKey +
+                             "expect front 23 size:65 at:5:" + kPlayer + " at:25:" + kSecret + "\n";
+    ASSERT_TRUE(StartPeer(c.script + next));
+    const std::string expected = GetTxtFromMgr(c.text);
+    auto login = dynamic_cast<CNLoginDlg*>(client->GetDialog(CNLoginDlg::kIndex));
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return client->siLoginInProgress == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return client->clUserState == cltClient::USERSTATE_NONE && !client->siLoginInProgress; }, 8000))
+        << (Dialogs().clStatus.empty() ? "" : Dialogs().clStatus.back().text);
+    // a few passes more: nothing overwrites the reason and nothing submits on its own
+    const UI32 start = platform::GetMilliseconds();
+    PumpUntil([&] { return platform::GetMilliseconds() - start >= 300; });
+    EXPECT_EQ(client->clUserState.load(), static_cast<UI32>(cltClient::USERSTATE_NONE));
+    EXPECT_TRUE(login->IsShown());
+    EXPECT_EQ(std::string(login->GetMessageLine()->GetStoredText()), expected);
+    EXPECT_STREQ(login->GetAccountBox()->GetText(), "player");
+    EXPECT_STREQ(login->GetPasswordBox()->GetText(), "");
+    EXPECT_FALSE(client->HoldsLoginCredentials());
+    if (!c.serverIP) {
+        // the road's own texts showed while the client held the password
+        const auto shown = Dialogs().ShownStatus();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), GetTxtFromMgr(926)), shown.end());
+    }
+
+    // the player types the password again and presses Enter
+    if (c.serverIP) testsupport::WriteGameFile("ServerIP.dat", "127.0.0.1");
+    Dialogs().SetLoginPasswordBox("secret");
+    login->OnEvent(EVENT_EDITBOX_ENTER, CNLoginDlg::ID_PASSWORD, login->GetPasswordBox());
+    ASSERT_TRUE(PumpUntil([&] { return peer.HasLine("DONE") || peer.HasLine("FAIL"); }, 8000));
+    EXPECT_TRUE(peer.HasLine("DONE")) << peer.Lines().back();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoginRoad, LoginStops,
+    ::testing::Values(
+        // held open past the client's next look at its connect (once a second), closed well within
+        // the client's bound
+        LoginStop{"TheFrontServerClosesBeforeTheKey", nullptr, "connected front 1\nwait 2500\ndrop front\n", 5728, 5000},
+        LoginStop{"TheFrontServerClosesBeforeItAnswers", nullptr, std::string(kFrontKey) + "expect front 23\ndrop front\n", 5728},
+        LoginStop{"TheFrontServerSendsGarbage", nullptr, "send front 4660 rand:40:7\n", 927},
+        LoginStop{"TheLoginResultIsCutShort", nullptr, std::string(kFrontKey) + "expect front 23\nsend front 1000 w:0 d:777\n", 927},
+        LoginStop{"TheFrontServerNeverAnswers", nullptr, "connected front 1\n", 938},
+        LoginStop{"ServerIPIsEmpty", "", "", 939},
+        LoginStop{"ServerIPIsGarbled", "\x8F\x01\x02\xFF", "", 939},
+        LoginStop{"TheFrontServerClosesAfterARefusal", nullptr,
+                  std::string(kFrontKey) + "expect front 23\nsend front 1000 w:1 z:105\nwait 200\ndrop front\n", 928}),
+    [](const ::testing::TestParamInfo<LoginStop>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -53,8 +53,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltServerEventManager::ReportEventInstanceResult",  // game systems: server events (an event instance's result)
     "cltItemManager::TestQuestItems",             // items: quest item test; was CharRuleServices.TestQuestItems
     "cltItemManager::GetSetItemImage",            // items: set items; was CharClientServices.GetSetItemImage
-    // the item information names no hero-image code; was CharClientServices.GetItemHeroCode
-    "cltItemInfo hero-image code field (missing)",
     "cltItemManager::UpdateWeaponSkill",          // items: weapon skills; was CharClientServices.UpdateWeaponSkill
     // the character names no fields for these description values (the settings at 242, 244 and 245,
     // bit 20 at 72; the client values at 68, 72, 106, 246, 248, 250 and 340; the riding record at 72,
@@ -160,6 +158,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltServerStatistics announced-gift count field (missing)",
     // items: no record names the four fixed uniques of the random reward item
     "cltItemManager::GetRandomRewardUnique",
+    // missing field: the basic record's strong-attack flag byte, which the person page's damage range reads
+    "cltBasicInfo strong-attack flag field (missing)",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost", "cltPersonCache"};

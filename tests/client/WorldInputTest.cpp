@@ -518,6 +518,52 @@ TEST_F(WorldInputTest, AGroundItemIsPickedUpWithItsSound) {
     EXPECT_EQ(client->sounds, std::vector<SI32>{Sound("SOUND_EFFECT_ITEM_PICKUP")});
 }
 
+// From farther than two tiles the click walks the player to the item and the pass asks for it once he
+// is a tile nearer than that (the server sees the walk a tile behind); an item gone meanwhile, or
+// another click, gives the walk up.
+TEST_F(WorldInputTest, AGroundItemOutOfReachIsWalkedToAndAskedForOnceNearEnough) {
+    map->SetTileItem(14, 10, 0x0102, 3);
+    Aim(14, 10);
+    Click(true);
+    EXPECT_TRUE(SentOfType(308).empty());
+    const std::vector<sOrder> orders = TakeOrders();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].clOrder.uiKind, WORLD_ORDER_MOVE);
+    EXPECT_EQ(orders[0].clOrder.siPlace, 14 | 10 << 16);
+    Aim(10, 10);  // the mouse elsewhere; the walk goes on
+    Pass();
+    EXPECT_TRUE(SentOfType(308).empty());
+    Place(1, 100, K_HERO, 12, 12);  // two tiles away on each axis
+    Pass();
+    EXPECT_TRUE(SentOfType(308).empty());
+    Place(1, 100, K_HERO, 13, 11);
+    Pass();
+    ASSERT_EQ(SentOfType(308).size(), 1u);
+    EXPECT_EQ(SentOfType(308)[0], Bytes({15, 0, 0, 0x34, 0x01, 2, 1, 3, 0, kMapIndex, 0, 14, 0, 10, 0}));
+    EXPECT_EQ(client->sounds, std::vector<SI32>{Sound("SOUND_EFFECT_ITEM_PICKUP")});
+    Pass();
+    EXPECT_EQ(SentOfType(308).size(), 1u);
+
+    struct Case {
+        const char* name;
+        bool taken;       // someone else takes it on the way
+        bool clickAgain;  // the player clicks the ground on the way
+    } cases[] = {{"gone", true, false}, {"another click", false, true}};
+    for (const Case& c : cases) {
+        Place(1, 100, K_HERO, 10, 10);
+        map->SetTileItem(20, 10, 0x0102, 4);
+        Aim(20, 10);
+        Click(true);
+        Aim(10, 10);
+        if (c.taken) map->SetTileItem(20, 10, 0, 0);
+        Pass(c.clickAgain);
+        map->SetTileItem(20, 10, 0x0102, 4);
+        Place(1, 100, K_HERO, 19, 10);
+        Pass();
+        EXPECT_EQ(SentOfType(308).size(), 1u) << c.name;
+    }
+}
+
 TEST_F(WorldInputTest, NPCRequestsCarryTheirGoldenBytes) {
     client->SetCountrySwitch(Switch_HalloweenEvent, true);
     me->eventFlag = 1;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
@@ -113,9 +114,16 @@ protected:
         SCOPED_TRACE(::testing::Message() << row.index << " " << row.className << " switch " << row.countrySwitch);
         if (row.countrySwitch >= 0) client->SetCountrySwitch(row.countrySwitch, true);
         if (row.writeLayout) row.writeLayout();
+        std::vector<bool> before(MAX_DIALOG);
+        for (SI32 i = 0; i < MAX_DIALOG; ++i) before[i] = client->GetDialog(i) != nullptr;
         client->CreateInterface(row.index, false);
         CDialogBase* dialog = client->GetDialog(row.index);
         ASSERT_NE(dialog, nullptr);
+        // a window that opens another on its own (the exit window outside the game opens its question,
+        // which holds the clicks) is checked alone
+        for (SI32 i = 0; i < MAX_DIALOG; ++i)
+            if (i != row.index && !before[i])
+                if (CDialogBase* other = client->GetDialog(i)) client->DestroyInterface(other);
         EXPECT_EQ(dialog->m_bCreated, row.built);
         if (row.layoutFile) {
             CInterfaceFactory layout;

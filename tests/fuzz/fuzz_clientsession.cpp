@@ -1,39 +1,24 @@
 // A client session's whole chain as the server's pass takes it: bytes arrive at the session's receive
 // ring in chunks, and each whole message is decoded with coder A keyed as the greeting keyed it,
-// restored and dispatched for a connected person. A message that does not decode or restore, or a
+// restored and dispatched for a person of a server started as the program starts
+// (tests/fuzz/FuzzServer.h). A message that does not decode or restore, or a
 // stream the ring refuses, ends the link: the ring and the coders start again, as a new connection's.
 // Input: a byte of chunk sizes (bit 7: the rest is plain messages the target codes as the client
 // does, one after another by their size fields; else the rest is the wire's bytes as they come),
-// the greeting's two key bytes, then the stream.
+// the greeting's two key bytes, then the stream, of which the first 32 whole messages are handled.
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "NLib/Managers.h"
 #include "NLib/NPacketCoder.h"
 #include "NLib/NRingBuffer.h"
-#include "platform/ErrorSink.h"
-#include "programs/server/ServerRoot.h"
 #include "server/core/ServerApi.h"
-#include "tests/support/ConnectedPerson.h"
+#include "tests/fuzz/FuzzServer.h"
 
 namespace {
 
-constexpr SI32 kSender = 1;
 constexpr UI32 kRingSize = 100000;  // a client session's
-
-cltServer* MakeServer() {
-    platform::SetErrorEcho(false);
-    auto* s = new cltServer();
-    RegisterServerProgram(s->Tables().Families());
-    s->InitDBMsgTable();
-    s->InitGameMsgTable();
-    cltCharManager* cm = s->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_SERVER));
-    s->pclCharTable = cm;
-    static testsupport::ConnectedPerson person(cm, kSender, 4242, "Fuzzer");
-    s->AddPersonHash(4242, kSender);
-    return s;
-}
+constexpr int kMaxMessages = 32;
 
 // The plain messages coded one after another as the client's coder A codes them; the bytes after the
 // last whole message (or from a size field that frames none) go as they are.
@@ -57,7 +42,9 @@ std::vector<UI8> CodeAsTheClient(const uint8_t* data, size_t size, UI8 keyA, UI8
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static cltServer* server = MakeServer();
+    cltServer* server = fuzzserver::Server();
+    if (!server) return 0;
+    const SI32 sender = fuzzserver::PersonCharId(0);
     static NRecvBuffer* ring = [] {
         auto* r = new NRecvBuffer;
         r->Create(kRingSize, false);
@@ -74,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NPacketCoder coder;
     coder.SetKey(keyA, keyB);
     UI32 chunkState = static_cast<UI32>(size) * 2654435761u + data[0];
-    for (size_t sent = 0; sent < stream.size();) {
+    int handled = 0;
+    for (size_t sent = 0; sent < stream.size() && handled < kMaxMessages;) {
         UI8* block = nullptr;
         UI32 room = 0;
         ring->GetFreeBlock(&block, &room);
@@ -87,10 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sent += n;
         if (!ring->Commit(static_cast<UI32>(n))) break;  // the link closes
         bool closed = false;
-        while (UI8* msg = ring->GetMsg()) {
+        while (handled < kMaxMessages) {
+            UI8* msg = ring->GetMsg();
+            if (!msg) break;
+            ++handled;
             server->CurrentClock += 250;
-            const bool keep = server->ClientMsgOperation(msg, kSender, coder);
+            const bool keep = server->ClientMsgOperation(msg, sender, coder);
             ring->PopMsg();
+            fuzzserver::TakeSends();
             if (!keep) {
                 closed = true;
                 break;
@@ -98,6 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         if (closed) break;
     }
-    platform::TakeRecordedErrors();
+    fuzzserver::AfterInput();
     return 0;
 }

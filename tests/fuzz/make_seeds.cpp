@@ -54,9 +54,12 @@
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
+#include "common/protocol/Msg5400PrivateTrade.h"
 #include "common/records/cltItem.h"
+#include "common/records/cltPItemInfo.h"
 #include "platform/CodePage.h"
 #include "platform/KeyStore.h"
+#include "platform/Paths.h"
 #include "programs/vardun/ClientRoot.h"
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
@@ -66,6 +69,10 @@
 #include "tests/NLib/SprFixture.h"
 #include "tests/platform/OggWriter.h"
 #include "tests/support/AniFixture.h"
+#include "tests/fuzz/FuzzServer.h"
+#include "tests/fuzz/StartupTables.h"
+#include "server/core/DBKept.h"
+#include "tests/support/SampleGameFolder.h"
 
 namespace {
 
@@ -313,6 +320,61 @@ Bytes ShareRingInput(size_t blockBytes, UI8 flags, UI8 ask, const Bytes& content
 }
 
 using Seeds = std::vector<std::pair<std::string, Bytes>>;
+
+// A message of the server's request target's conversation: the sender (a person's index), the
+// body's length, then the type and the body.
+Bytes ServerRequest(UI8 sender, const Bytes& typeAndBody) {
+    const size_t body = typeAndBody.size() - 2;
+    return Cat({{sender, static_cast<UI8>(body & 0xFF), static_cast<UI8>(body >> 8)}, typeAndBody});
+}
+
+template <class T>
+Bytes BodyOf(UI16 type, const T& body) {
+    Bytes out{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)};
+    const auto* bytes = reinterpret_cast<const UI8*>(&body);
+    out.insert(out.end(), bytes, bytes + sizeof body);
+    return out;
+}
+
+// Exchanges between the fuzz server's persons (character ids 1 to 4, each its own char unique): a
+// private trade the first opens with the second (the manager's first session: index 1, serial 0),
+// offers a potion in, takes an entry off, prices and both accept; the first's party invitation the
+// second accepts.
+Seeds ServerConversations() {
+    sPrivateTradeAskMsg ask{};
+    ask.siCharUnique = fuzzserver::PersonCharId(1);
+    ask.siValue = PRIVATETRADE_MODE_TRADE;
+    sPrivateTradeSessionHead head{fuzzserver::PersonCharId(1), 1, 0};
+    sPrivateTradeAddItemReq add{};
+    add.clHead = head;
+    add.siPos = PERSONITEM_INV0 + 2;
+    add.clItem = fuzzserver::PersonGood(add.siPos);
+    add.siCount = 2;
+    const sPrivateTradeDelListReq remove{head, 0, 0};
+    sPrivateTradeMoneyReq price{};
+    price.clHead = head;
+    price.siMoney = 1000;
+    sPrivateTradeShortReq accept{};
+    accept.clHead = head;
+    Bytes acceptBytes = BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_ACCEPT, accept);
+    acceptBytes.resize(2 + sPrivateTradeShortReq::kBodySize);
+    sPrivateTradeShortReq otherAccept = accept;
+    otherAccept.clHead.siOtherUnique = fuzzserver::PersonCharId(0);
+    Bytes otherAcceptBytes = BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_ACCEPT, otherAccept);
+    otherAcceptBytes.resize(2 + sPrivateTradeShortReq::kBodySize);
+    const SI32 partyAsker = fuzzserver::PersonCharId(0);
+    return {{"privatetrade", Cat({ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE, ask)),
+                                  ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_ADDITEM, add)),
+                                  ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_DELLIST, remove)),
+                                  ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_SETPRICE, price)),
+                                  ServerRequest(0, acceptBytes), ServerRequest(1, otherAcceptBytes)})},
+            {"tradeoffers", Cat({ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE, ask)),
+                                 ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_SETPRICE, price)),
+                                 ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_DELLIST, remove))})},
+            {"party", Cat({ServerRequest(0, Cat({{0x75, 0}, {0, 0, 1, 0, 0, 0, 0, 0}, Text("/p Second"), {0}})),
+                           ServerRequest(1, Cat({{0xAA, 0x16}, Bytes(reinterpret_cast<const UI8*>(&partyAsker),
+                                                                     reinterpret_cast<const UI8*>(&partyAsker) + 4)}))})}};
+}
 
 // Whole bodies of the connection, person record, item-change and chat messages (type first), with
 // the texts and counts that a short body would cut.
@@ -1877,6 +1939,12 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                  if (a.type == 9050) data[4] = 1;  // the summon delete's at 12
                  if (a.type == 5301 || a.type == 5303) data[4] = 3, data[8] = 1;  // village 3's city hall
                  seeds.push_back({"answer" + std::to_string(a.type), record(0, a.type, data)});
+                 // the same for the first person: its character id in the head and, where most
+                 // answers carry it, its person id after the result
+                 Bytes aimed = record(0, a.type, data);
+                 aimed[1 + 6] = static_cast<UI8>(fuzzserver::PersonCharId(0));
+                 if (aimed.size() >= 1 + 16) aimed[1 + 12] = static_cast<UI8>(fuzzserver::PersonCharId(0));
+                 seeds.push_back({"person" + std::to_string(a.type), aimed});
                  data.pop_back();
                  seeds.push_back({"short" + std::to_string(a.type), record(0, a.type, data)});
              }
@@ -1884,8 +1952,9 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
          }},
         {"fuzz_serverrequests",
          [](const fs::path&) {
-             // the type (2 bytes), then the body
-             return Seeds{{"gamelogin", Cat({{2, 0}, Bytes(48, 0x61)})},
+             // one message of the first person (a first byte of 0): the type (2 bytes), then the body;
+             // the conversations' first byte is 0x80
+             const Seeds one{{"gamelogin", Cat({{2, 0}, Bytes(48, 0x61)})},
                           {"lasttype", {0x10, 0x20}},
                           {"pasttable", {0x11, 0x20, 1, 2, 3}},
                           {"unregistered", {3, 0}},
@@ -2079,6 +2148,10 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                                              {0x10, 0x0E, 0, 0}, Bytes(4, 0), {3}, Bytes(15, 0), {1, 0, 0, 0}})},
                           {"qnarating", Cat({{0xE0, 0x1F}, {1, 0, 0, 0, 0xED, 0x03, 0, 0}})},
                           {"mofureserve", Cat({{0x14, 0x1E}, {0xEE, 0x07, 1, 0, 2, 0, 3, 0}})}};
+             Seeds s;
+             for (const auto& [label, message] : one) s.push_back({label, Cat({{0}, message})});
+             for (auto& [label, talk] : ServerConversations()) s.push_back({label, Cat({{0x80}, talk})});
+             return s;
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
@@ -2095,6 +2168,48 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              return Seeds{{"file", Text("# the world\ndb-address 10.0.0.5\ndb-port 9100 # five\nstop-wait 250\n")},
                           {"args", Text(std::string("--users\0" "50\0--client-port\0" "0", 26))},
                           {"bad", Text("db-port 70000\nusers\nx y z\n")}};
+         }},
+        {"fuzz_startuptables",
+         [](const fs::path&) {
+             // the target's input: the table's pick, then the table's text (bit 7 of the pick: the
+             // file as it is); each table as the sample server folder has it, its text whole and cut
+             // in half
+             Seeds seeds;
+             const fs::path back = fs::current_path();
+             std::string dir = (fs::temp_directory_path() / "vardun-seed-tables-XXXXXX").string();
+             if (!mkdtemp(dir.data())) return seeds;
+             fs::current_path(dir);
+             testsupport::WriteSampleServerFolder();
+             for (int i = 0; i < fuzzserver::kStartupTableCount; ++i) {
+                 std::vector<uint8_t> file;
+                 if (!platform::ReadWholeFile(fuzzserver::kStartupTables[i], file)) continue;
+                 const std::string name = "table" + std::to_string(i);
+                 seeds.push_back({name + "_file", Cat({{static_cast<UI8>(i | 0x80)}, file})});
+                 std::unique_ptr<UI8[]> body;
+                 UI32 length = 0;
+                 if (!LoadNCRFileAlloc(fuzzserver::kStartupTables[i], body, length)) {
+                     body = std::make_unique<UI8[]>(file.size() + 1);
+                     std::copy(file.begin(), file.end(), body.get());
+                     length = static_cast<UI32>(file.size());
+                 }
+                 seeds.push_back({name, Cat({{static_cast<UI8>(i)}, Bytes(body.get(), body.get() + length)})});
+                 seeds.push_back({name + "_half", Cat({{static_cast<UI8>(i)}, Bytes(body.get(), body.get() + length / 2)})});
+             }
+             fs::current_path(back);
+             std::error_code ec;
+             fs::remove_all(dir, ec);
+             // the tables the sample folder leaves out, with a few rows of their own
+             auto table = [](const char* file, const std::string& text) {
+                 for (int i = 0; i < fuzzserver::kStartupTableCount; ++i)
+                     if (std::string(fuzzserver::kStartupTables[i]) == file) return Cat({{static_cast<UI8>(i)}, TableText(text)});
+                 return Bytes{};
+             };
+             seeds.push_back({"events", table("Data/EventStructure.txt",
+                                              "events\n<data>\nkey\titems\tvalue1\tvalue2\n1\t5000(1)+5100(2)+5300(3)\t10\t20\n"
+                                              "2\tNULL(0)\t0\t0\n3\t 5020 ( 10 )+99999999999(1)\t-1\t40000\n")});
+             seeds.push_back({"dungeon", table("Data/GuildDungeonItem.txt",
+                                               "dungeon\n<data>\nkey\tvalue\tlimit\titem\tlimit\titem\n1\t5\t100\t5000\t200\t5100\n")});
+             return seeds;
          }},
         {"fuzz_servertables",
          [](const fs::path&) {
@@ -2249,6 +2364,52 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              one.insert(one.end(), {14, 0});
              for (char c : std::string("http://h/a.zip")) one.push_back(static_cast<UI8>(c));
              return Seeds{{"one", one}, {"empty", {0, 0}}, {"cut", {2, 0, 101, 0}}};
+         }},
+        {"fuzz_patchwalk",
+         [](const fs::path& out) {
+             // even: the patch server's stream (its key message, then a list of version 101); odd: a
+             // patch archive
+             const Bytes key{10, 0, 0, 0x30, 0x75, 0, 0, 0x21, 0, 0x43};
+             Bytes body{1, 0, 101, 0, 0, 0, 16, 0, 0, 0};
+             body.resize(body.size() + 16, 7);
+             body.insert(body.end(), {14, 0});
+             for (char c : std::string("http://h/a.zip")) body.push_back(static_cast<UI8>(c));
+             const UI16 size = static_cast<UI16>(5 + body.size());
+             const Bytes list = Cat({{static_cast<UI8>(size & 0xFF), static_cast<UI8>(size >> 8), 0, 0xEB, 0x03}, body});
+             const Bytes other{5, 0, 0, 9, 0};
+             const Bytes walk = Zip(out / "seed.zip", {{"Data/Old.txt", "new"}, {"Map/Village/New.txt", "x"}, {"Version.dat", "101"}});
+             return Seeds{{"exchange", Cat({{0}, key, list})},
+                          {"passedover", Cat({{0}, key, other, list})},
+                          {"keyonly", Cat({{0}, key})},
+                          {"patch", Cat({{1}, walk})},
+                          {"patch_cut", Cat({{1}, Bytes(walk.begin(), walk.begin() + walk.size() * 2 / 3)})},
+                          {"patch_climb", Cat({{1}, Zip(out / "seed.zip", {{"Data/A.txt", "a"}, {"../Outside.txt", "x"}})})},
+                          {"patch_folders", Cat({{1}, Zip(out / "seed.zip", {{"data/", ""}, {"data/old.txt", "n"}, {"New/Deep/B.txt", "b"}})})}};
+         }},
+        {"fuzz_dbkept",
+         [](const fs::path&) {
+             // odd: the file as the stop writes it; even: the same without its check
+             auto request = [](UI16 type, UI16 charId, size_t size) {
+                 Bytes r(size, 0x11);
+                 r[0] = static_cast<UI8>(size & 0xFF), r[1] = static_cast<UI8>(size >> 8), r[2] = 0;
+                 r[3] = static_cast<UI8>(type & 0xFF), r[4] = static_cast<UI8>(type >> 8);
+                 r[5] = 0, r[6] = static_cast<UI8>(charId & 0xFF), r[7] = static_cast<UI8>(charId >> 8);
+                 return r;
+             };
+             sDBKept kept;
+             kept.uiRun = 7;
+             kept.uiNext[0] = 12;
+             kept.uiNext[2] = 4;
+             kept.requests = {{0, 10, 4242, request(1001, 3, 40)},
+                              {0, 11, 4242, request(1010, 3, 12)},
+                              {2, 3, 0, request(5027, 0, 8)},
+                              {2, 0, 77, request(1001, 9, 40)}};
+             const Bytes whole = FormatDBKept(kept);
+             const Bytes empty = FormatDBKept(sDBKept{});
+             return Seeds{{"kept", Cat({{1}, whole})},
+                          {"kept_open", Cat({{0}, Bytes(whole.begin(), whole.end() - 4)})},
+                          {"empty", Cat({{1}, empty})},
+                          {"empty_open", Cat({{0}, Bytes(empty.begin(), empty.end() - 4)})}};
          }},
         {"fuzz_patchentry",
          [](const fs::path&) {

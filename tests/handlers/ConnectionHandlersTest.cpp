@@ -86,7 +86,8 @@ TEST_F(Connection, SettingsApplyOnlyForTheClientsAreaCode) {
     const UI8 expected[26] = {1, 2, 3, 4, 5, 6, 0, 7, 8, 9, 10, 11, 12, 13, 14, 0, 0x10, 0x11, 18, 0, 0, 0, 22, 23, 24, 25};
     EXPECT_EQ(std::memcmp(client->uiWorldSetting, expected, sizeof expected), 0);
     EXPECT_EQ(client->Whole().siServerNPCPriceRate[2], 103);
-    EXPECT_EQ(client->Whole().siWorldSettingValue, 77777);
+    EXPECT_EQ(client->Whole().siPupilLevelLimit, 77777) << "the world value is the teacher level";
+    EXPECT_EQ(client->Whole().siTuning[cltCommonLogic::kTeacherLevelTuning], 77777);
 
     // the second settings and setting 15
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVER_SETTINGS2).Raw("\x31\x32\x33\x34\x35\x36\x37\x38", 8));

@@ -2,6 +2,7 @@
 #include "tests/common/protocol/SharedLayouts.h"
 #include "tests/handlers/HandlerFixture.h"
 
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "common/protocol/Msg0300ItemNotices.h"
 #include "common/protocol/Msg0300Items.h"
 #include "NLib/NHashTable.h"
+#include "common/characters/cltHeroImage.h"
 #include "NLib/NotBuilt.h"
 #include "dialogs/menus/notices/CNShowGetItemDlg.h"
 #include "dialogs/menus/present/CNTreasureBoxDlg.h"
@@ -343,17 +345,20 @@ TEST_F(Items, ASummonsItemGoesToItsEquipmentSlot) {
     EXPECT_EQ(Person().clSummonInfo.GetEquipItem(1, 3)->siUnique, 5020);
 }
 
+// The body side comes first (armour 1 or dress 12), the head side second (helmet 0 or hat 11).
 TEST_F(Items, DressSlotsAreKeptAndDrawnWithinTheItemList) {
-    Person().clCharItem.clItem[12].InitUnique(5020);
-    Person().clCharItem.clItem[11].InitUnique(5010);
+    Person().clCharItem.clItem[1].InitUnique(5020);
+    Person().clCharItem.clItem[0].InitUnique(5010);
     me->heroParts.clear();
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(12).I16(11));
-    EXPECT_EQ(me->siHeadgearSlot, 12);
-    EXPECT_EQ(me->siBodySlot, 11);
-    EXPECT_EQ(me->heroParts, (std::vector<std::pair<SI32, SI32>>{{12, 5020}, {11, 5010}}));
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(-1).I16(80));
-    EXPECT_EQ(me->siHeadgearSlot, 12);
-    EXPECT_EQ(me->siBodySlot, 11);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(1).I16(0));
+    EXPECT_EQ(me->siEquipSlot[1], 1);
+    EXPECT_EQ(me->siEquipSlot[2], 0);
+    EXPECT_EQ(me->heroParts, (std::vector<std::pair<SI32, SI32>>{{1, 5020}, {0, 5010}}));
+    // outside the list, or a slot of the other side: kept as it was
+    for (const auto& [bodySide, headSide] : {std::pair<SI16, SI16>{-1, 80}, {0, 1}, {11, 12}})
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(bodySide).I16(headSide));
+    EXPECT_EQ(me->siEquipSlot[1], 1);
+    EXPECT_EQ(me->siEquipSlot[2], 0);
     EXPECT_EQ(me->heroParts.size(), 2u);
 }
 
@@ -501,7 +506,12 @@ TEST_F(Items, EquipLookDrawsAnotherCharacterAndLeavesTheOwnOne) {
     other->SetCharInfo(2, 200, 0, 0, 1, map, nullptr, &person, nullptr);
     cm->GetIDManager()->AddChar(2, 1, true, false);
     SetCharIdOfUnique(200, 2);
-    other->siHeadgearSlot = 12;
+    // the looks' items name their parts in the hero image
+    AddItem(5030, "Cloak");
+    AddItem(5040, "Blade");
+    const char* codes[4] = {"HAT01", "DRS01", "MCL01", "SWD01"};
+    for (SI32 i = 0; i < 4; ++i)
+        std::snprintf(items->GetItemInfo(5010 + 10 * i)->szHeroImageCode, 32, "%s", codes[i]);
     sMsgCharEquipLook m{};
     m.siCharUnique = 200;
     const SI16 uniques[4] = {5010, 5020, 5030, 5040};
@@ -511,7 +521,13 @@ TEST_F(Items, EquipLookDrawsAnotherCharacterAndLeavesTheOwnOne) {
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_CHAR_EQUIPLOOK).Put(m));
     for (SI32 i = 0; i < 4; ++i) EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[i]), uniques[i]);
     EXPECT_EQ(std::memcmp(&other->clPackedLook, &m.clPacked, sizeof m.clPacked), 0);
-    EXPECT_EQ(other->heroParts, (std::vector<std::pair<SI32, SI32>>{{12, 5010}, {0, 5020}, {9, 5030}, {2, 5040}}));
+    // the head's item in the shown head slot (the hat's, 11), the body's in the shown body slot (12)
+    EXPECT_EQ(other->heroParts, (std::vector<std::pair<SI32, SI32>>{{11, 5010}, {12, 5020}, {9, 5030}, {2, 5040}}));
+    ASSERT_NE(other->pclHeroImage, nullptr);
+    EXPECT_STREQ(other->pclHeroImage->szHelmetCode, "HAT01");
+    EXPECT_STREQ(other->pclHeroImage->szArmourCode, "DRS01");
+    EXPECT_STREQ(other->pclHeroImage->szMantleMCode, "MCL01");
+    EXPECT_STREQ(other->pclHeroImage->szWeaponCode, "SWD01");
     // the drawing reads each word by its place in the server's packed looks
     EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[SHOWN_HELMET]), 5010);
     EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[SHOWN_ARMOUR]), 5020);

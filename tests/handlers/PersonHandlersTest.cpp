@@ -8,6 +8,7 @@
 #include <set>
 
 #include "common/records/DialogIndexSocial.h"
+#include "common/characters/cltScreenMsg.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "NLib/NotBuilt.h"
 #include "common/systems/cltQuestManager.h"
@@ -162,9 +163,14 @@ TEST_F(PersonRecord, EachPartLandsAtItsPlace) {
     EXPECT_EQ(refreshedBy, std::set<std::string>{std::to_string(GAMEMSG_RESPONSE_PERSON_QUESTINFO)});
 }
 
-TEST_F(PersonRecord, ANameValueWithANumberBecomesALine) {
+TEST_F(PersonRecord, ANameValueWithANumberBecomesTheHeadChatsNoticeLine) {
+    client->CurrentClock = 4000;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PERSON_NAMEVALUE).I32(7).I32(3).Text("Gold", 56));
-    EXPECT_EQ(HeadTexts(), std::vector<std::string>{"3:7:Gold"});
+    const cltScreenMsg* head = MainManager<cltScreenMsg>(client);
+    EXPECT_STREQ(head->GetSlotText(SCREENSLOT_I), "3:7:Gold");
+    EXPECT_TRUE(head->IsSlotShown(SCREENSLOT_I));
+    EXPECT_EQ(head->GetSlotTime(SCREENSLOT_I), 4000u);
+    EXPECT_TRUE(HeadTexts().empty()) << "no scrolling head-chat line";
 }
 
 TEST_F(PersonRecord, TheStatusNamesItsCharacter) {

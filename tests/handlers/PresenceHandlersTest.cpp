@@ -365,6 +365,15 @@ TEST_F(PresenceTest, StatusKindsSetTheirFlagsAndSoundOnlyWhenSet) {
     Send(Status(kOwnUnique, 12, true));
     EXPECT_TRUE(Person().clHorseInfo.IsAutoFeed());
     EXPECT_EQ(Person().clHorseInfo.uiRiding, 1);
+    // kinds 11 and 16 are the angel's and the police officer's flags the item rules read
+    Send(Status(kOwnUnique, 11, true));
+    Send(Status(kOwnUnique, 16, true));
+    EXPECT_EQ(Person().clBI.uiAngel, 1);
+    EXPECT_EQ(Person().clBI.uiPolice, 1);
+    EXPECT_EQ(Person().clBI.uiGRank, 0);
+    EXPECT_EQ(me->GetPassFlagA(), 1);
+    Send(Status(kOwnUnique, 16, false));
+    EXPECT_EQ(me->GetPassFlagB(), 0);
     // kind 3, the drain: the hit mark is reset with life and mana
     me->uiHitMark = 1;
     Send(Status(kOwnUnique, 3, true, 40, 20, 5));
@@ -599,9 +608,9 @@ TEST_F(PresenceTest, ManaLifeAndClaimOfTheOwnSummonAndOtherCharacters) {
 }
 
 // The map name banner: the maps it is told.
-struct MapBanner : testsupport::RecordingPanel, cltIndunScoreFace {
-    MapBanner() : RecordingPanel(DLG_INDUNSCORE) {}
-    void SetMapIndex(SI32 mapIndex) override { maps.push_back(mapIndex); }
+struct MapBanner : testsupport::RecordingPanel, cltMapNoticeFace {
+    MapBanner() : RecordingPanel(DLG_MAPNOTICE) {}
+    void SetMapName(SI32 mapIndex) override { maps.push_back(mapIndex); }
     static inline std::vector<SI32> maps;
 };
 
@@ -612,7 +621,7 @@ TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
     Person().clIP.clCommon.siLife = 0;
     client->SetCountrySwitch(Switch_Show_MapName, true);
     MapBanner::maps.clear();
-    DialogClasses().Set(DLG_INDUNSCORE, {[]() -> CDialogBase* { return new MapBanner(); }, nullptr, nullptr});
+    DialogClasses().Set(DLG_MAPNOTICE, {[]() -> CDialogBase* { return new MapBanner(); }, nullptr, nullptr});
     sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true, 7, 8);
     Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
     map = nullptr;

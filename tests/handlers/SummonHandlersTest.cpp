@@ -153,6 +153,13 @@ TEST_F(Summon, TheSummonAnswersRedrawTheOwnSummons) {
     EXPECT_STREQ(list->GetText(5, 4), "t8775");
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEMMALLSERVICE).I32(4).U8(1).Zeros(3).I32(400));
     EXPECT_STRNE(list->GetText(5, 4), "t8775");
+    // the storage service is kept where the server keeps it, not in the bullet service's entry
+    EXPECT_EQ(Person().clBI.uiValue816, 1);
+    EXPECT_EQ(Person().clBI.siValue820, 400);
+    EXPECT_EQ(Person().clBI.clPremium[3].uiUse, 0);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEMMALLSERVICE).I32(2).U8(1).Zeros(3).I32(500));
+    EXPECT_EQ(Person().clBI.clPremium2[0].clEndDate.GetWord(), 500u) << "the market service";
+    EXPECT_EQ(Person().clBI.clPremium[1].uiUse, 0);
 }
 
 }  // namespace

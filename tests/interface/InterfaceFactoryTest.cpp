@@ -22,6 +22,7 @@
 #include "interface/CStaticText.h"
 #include "interface/CTree.h"
 #include "interface/ControllerKinds.h"
+#include "interface/LayoutMisses.h"
 #include "tests/interface/InterfaceFixture.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
@@ -521,6 +522,29 @@ TEST_F(FactoryTest, ADialogBuildsItselfFromItsLayoutOnce) {
     EXPECT_EQ(dialog->events, std::vector<SI32>{RecipeDlg::ID_BUTTON});
     mgr->QueueDelete(dialog);
     EXPECT_TRUE(mgr->ProcessDeletes());
+}
+
+TEST_F(FactoryTest, TheFilesAndNamedEntriesADialogMissesAreNotedOnce) {
+    ClearLayoutMisses();
+    CInterfaceFactory missing;
+    EXPECT_FALSE(missing.LoadFile("NInterface/Data/DLG_Missing.ddf"));
+    TestDialog dialog("missing");
+    EXPECT_FALSE(missing.CreateDialog(&dialog, 30, "dialog_missing", &TestDialog::Callback, false));
+    auto f = Fixture();
+    CButton button(&dialog);
+    EXPECT_FALSE(f->CreateController(&button, 1, "button_Missing", 0));
+    EXPECT_FALSE(f->CreateController(&button, 1, "button_Missing", 0));
+    // found entries, lookups by index and plain questions note nothing
+    CButton found(&dialog);
+    EXPECT_TRUE(f->CreateController(&found, 2, "button_Fixture1", 0));
+    EXPECT_FALSE(f->CreateController(&button, 3, nullptr, 99));
+    EXPECT_EQ(f->FindEntry("statictext_Missing"), -1);
+    const std::vector<sLayoutMiss> expected = {{"NInterface/Data/DLG_Missing.ddf", ""},
+                                               {"NInterface/Data/DLG_Missing.ddf", "dialog_missing"},
+                                               {"NInterface\\DATA\\nfixture\\dlg_fixture.DDF", "button_Missing"}};
+    EXPECT_EQ(GetLayoutMisses(), expected);
+    ClearLayoutMisses();
+    EXPECT_TRUE(GetLayoutMisses().empty());
 }
 
 }  // namespace

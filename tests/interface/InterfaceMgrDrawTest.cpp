@@ -111,6 +111,24 @@ TEST_F(InterfaceMgrDrawTest, TooltipBesideTheCursorOnlyWhileWantedAndNoModalDial
     EXPECT_TRUE(DrawOf(ToolTipFrame()).empty());
 }
 
+// The exit window closes itself as it opens the confirmation outside the game, when no message may
+// follow for seconds: from then on it is not drawn, though it is deleted only at the next message.
+TEST_F(InterfaceMgrDrawTest, ADialogThatClosedItselfIsNoLongerDrawnBeforeTheNextMessageDeletesIt) {
+    auto* d = new CandidateDialog("d");
+    d->CreateDialog(7, DIALOG_KIND_TOP, nullptr, &TestDialog::Callback, "", "", 0, true, 9, 200, 150, 100, 100, true,
+                    false, false, 0);
+    int draws = 0;
+    d->onDraw = [&draws] { ++draws; };
+    mgr->Draw(&Screen(), 3, 4);
+    EXPECT_EQ(draws, 1);
+    d->DeleteDialog();
+    mgr->Draw(&Screen(), 3, 4);
+    EXPECT_EQ(draws, 1);
+    EXPECT_TRUE(mgr->IsDialog(d));
+    Send(platform::WM_NULL);
+    EXPECT_TRUE(Logged("d deleted"));
+}
+
 TEST_F(InterfaceMgrDrawTest, CandidateWindowGoesAboveTheAnchorWhenItWouldPassTheStatusBar) {
     std::vector<sCandidateEntry> entries(3);
     for (size_t i = 0; i < entries.size(); ++i)

@@ -3,6 +3,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
+#include "NLib/NZipArchive.h"
 #include "NLib/ServiceArea.h"
 #include "launcher/PatchApply.h"
 #include "platform/InstanceGuard.h"
@@ -47,7 +50,10 @@ TEST_F(LauncherTest, BadInputsChangeNothing) {
         bool cutList;
         bool stopServer;
         const char* message;
+        bool diskFull = false;  // the second unpacked file finds the disk full
     };
+    // an entry over the reader's cap: 64 MiB of zeros and one byte more deflate to some 64 KB
+    const std::string tooLarge = Zip({{"Data/Old.txt", "new"}, {"Data/Big.bin", std::string(NZipArchive::kMaxEntrySize + 1, '\0')}});
     const Case cases[] = {
         {"climbing name", {{101, Zip({{"Data/Old.txt", "new"}, {"../a.txt", "out"}})}}, peer::PatchPeer::Http::Serve, false, false,
          "Patch 101 (Patch101.zip) failed: the patch archive names a file outside the game folder: ../a.txt"},
@@ -60,6 +66,12 @@ TEST_F(LauncherTest, BadInputsChangeNothing) {
         {"broken off", {{101, good}}, peer::PatchPeer::Http::BreakOff, false, false, "Patch 101 (Patch101.zip) failed: the download"},
         {"1003 cut short", {{101, good}}, peer::PatchPeer::Http::Serve, true, false,
          "The patch server could not be asked: the patch server's list is damaged: the patch list is cut short"},
+        {"entry too large", {{101, tooLarge}}, peer::PatchPeer::Http::Serve, false, false,
+         "Patch 101 (Patch101.zip) failed: the patch archive's file Data/Big.bin is too large (67108865 bytes; at "
+         "most 67108864)"},
+        {"disk full", {{101, Zip({{"Data/Old.txt", "new"}, {"Data/Two.txt", "2"}})}}, peer::PatchPeer::Http::Serve, false,
+         false, "Patch 101 (Patch101.zip) failed: the patch could not be unpacked into the download folder: the disk is full",
+         true},
         {"no server", {{101, good}}, peer::PatchPeer::Http::Serve, false, true,
          "The patch server could not be asked: the patch server 127.0.0.1:"},
     };
@@ -69,14 +81,23 @@ TEST_F(LauncherTest, BadInputsChangeNothing) {
         server.SetHttp(c.http);
         server.SetCutList(c.cutList);
         if (c.stopServer) server.Stop();
+        size_t writes = 0;
+        if (c.diskFull)
+            PatchApplySeams().write = [&writes](const std::string& path, const void* data, size_t size, int* error) {
+                if (++writes < 2) return platform::WriteFileAtomic(path, data, size, error);
+                *error = ENOSPC;
+                return false;
+            };
         const auto before = Snapshot();
         cltLauncher launcher;
         const sLauncherStatus s = Update(launcher);
+        PatchApplySeams().write = nullptr;
         EXPECT_EQ(s.phase, LauncherPhase::Failed);
         EXPECT_NE(s.message.find(c.message), std::string::npos) << s.message;
         EXPECT_EQ(s.version, 100);
         EXPECT_EQ(KeyVersion(), 100);
         EXPECT_EQ(Snapshot(), before);
+        EXPECT_FALSE(folder.Exists("Download/Unpack"));
         EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/../a.txt"));
     }
     // the log names each failure, never a download address
@@ -102,6 +123,88 @@ TEST_F(LauncherTest, AFailedPatchKeepsTheLastWholeOneAndCanBeTriedAgain) {
     EXPECT_EQ(s.phase, LauncherPhase::UpToDate) << s.message;
     EXPECT_EQ(server.LastAsked(), 101);
     EXPECT_EQ(KeyVersion(), 102);
+}
+
+// A launcher stopped while it moves a patch into place, at a chosen step of a chosen file as a kill
+// would leave it: the next start puts the originals back before anything else, an update without the
+// patch server leaves the old version whole, and one with it applies the patch whole. Stopped once
+// every file was in place, the next start finishes the patch instead.
+TEST_F(LauncherTest, AMoveStoppedHalfWayIsSettledAtTheNextStart) {
+    folder.Write("Data/A.txt", "a100");
+    folder.Write("Data/B.txt", "b100");
+    const std::string patch = Zip({{"Data/A.txt", "a101"},
+                                   {"data/b.TXT", "b101"},
+                                   {"Data/Old.txt", "old101"},
+                                   {"Data/New/D.txt", "d101"},
+                                   {"E.txt", "e101"}});
+    const auto before = Snapshot();
+    auto after = before;
+    after["Data/A.txt"] = "a101";
+    after["Data/B.txt"] = "b101";
+    after["Data/Old.txt"] = "old101";
+    after["Data/New/D.txt"] = "d101";
+    after["E.txt"] = "e101";
+    // a patch server that is not there
+    UI16 closedPort = 0;
+    {
+        peer::PatchPeer gone;
+        ASSERT_TRUE(gone.Begin());
+        closedPort = gone.Port();
+    }
+    const struct {
+        size_t file;
+        MoveStep step;
+        bool finished;
+    } cases[] = {{0, MoveStep::BackUp, false}, {0, MoveStep::MoveIn, false}, {1, MoveStep::MoveIn, false},
+                 {2, MoveStep::BackUp, false}, {3, MoveStep::MoveIn, false}, {4, MoveStep::MoveIn, false},
+                 {5, MoveStep::Placed, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.file) + " step " + std::to_string(static_cast<int>(c.step)));
+        for (const auto& [name, bytes] : before) folder.Write(name, bytes);
+        std::filesystem::remove_all(folder.Path() + "/Data/New");
+        std::filesystem::remove(folder.Path() + "/E.txt");
+        SetKey(100, "client.sh");
+        ASSERT_EQ(Snapshot(), before);
+        server.SetPatches({{101, patch}});
+        PatchApplySeams().stopAt = [&c](size_t file, MoveStep step) { return file == c.file && step == c.step; };
+        {
+            cltLauncher stopped;
+            const sLauncherStatus s = Update(stopped);
+            EXPECT_EQ(s.phase, LauncherPhase::Failed);
+            EXPECT_NE(s.message.find("stopped"), std::string::npos) << s.message;
+        }
+        PatchApplySeams().stopAt = nullptr;
+        ASSERT_TRUE(folder.Exists("Download/Backup.journal"));
+        EXPECT_NE(Snapshot(), before);
+
+        {
+            testsupport::ScopedEnv offline(cltLauncher::kPortVariable, std::to_string(closedPort));
+            cltLauncher next;
+            const sLauncherStatus s = Update(next);
+            EXPECT_NE(next.RecoveryLine().find(c.finished ? "it is finished, patch 101 is installed"
+                                                          : "was undone: the files it had replaced are back"),
+                      std::string::npos)
+                << next.RecoveryLine();
+            EXPECT_EQ(next.RecoveryLine().find("missing"), std::string::npos) << next.RecoveryLine();
+            EXPECT_EQ(s.phase, LauncherPhase::Failed);
+            EXPECT_NE(s.message.find("could not be asked"), std::string::npos) << s.message;
+            EXPECT_EQ(Snapshot(), c.finished ? after : before);
+            EXPECT_EQ(KeyVersion(), c.finished ? 101 : 100);
+            EXPECT_EQ(s.version, KeyVersion());
+            for (const char* left : {"Download/Backup.journal", "Download/Backup", "Download/Unpack"})
+                EXPECT_FALSE(folder.Exists(left)) << left;
+        }
+        cltLauncher online;
+        const UI32 downloads = server.Downloads();
+        const sLauncherStatus s = Update(online);
+        EXPECT_EQ(s.phase, LauncherPhase::UpToDate) << s.message;
+        EXPECT_TRUE(online.RecoveryLine().empty());
+        EXPECT_EQ(server.Downloads() - downloads, c.finished ? 0u : 1u);
+        EXPECT_EQ(Snapshot(), after);
+        EXPECT_EQ(KeyVersion(), 101);
+    }
+    EXPECT_NE(folder.Read("Config/LauncherLog.log").find("An interrupted update of patch 101 was undone"),
+              std::string::npos);
 }
 
 TEST_F(LauncherTest, AFileThatCannotBePlacedPutsBackWhatWasMoved) {

@@ -3,10 +3,13 @@
 // given time, a few of them faulty. Prints a table and writes a report (JSON); exits 1 when a chat line between sound
 // players was lost, a sound player's link was dropped or refused, a faulty player's link outlived
 // its fault or its person was not saved (and, with --require-p99, when the frame step's 99th
-// percentile reached the frame period). With --db-gap G the database manager's peer is stopped
-// (SIGSTOP) for G seconds in the middle of the play and then goes on (SIGCONT): the run then also
-// fails unless every request the server's database link took arrived at the peer exactly as many
-// times, and every sound player's person had its position saved after the gap and was logged out.
+// percentile reached the frame period), and in every run when a request the server's database link
+// took did not arrive once, the peer's folder could not keep a change (its "UNSAVED" lines), or the
+// server's stop did not end with code 0 with every sound player's person logged out. With --db-gap
+// G the database manager's peer is stopped (SIGSTOP) for G seconds in the middle of the play and
+// then goes on (SIGCONT): the run then also fails unless every request the server's database link
+// took arrived at the peer exactly as many times, and every sound player's person had its position
+// saved after the gap and was logged out.
 // With --maps M the players are spread over M maps (the village and M - 1 fields of its picture),
 // scattered over each and walking about their own tiles; else all walk on the village square, in
 // sight of each other. The players run on --shards pools, each with its connection thread and its
@@ -289,6 +292,7 @@ int main(int argc, char** argv) {
     unsigned long long tally = 0, tallyPos = 0, tallyMoney = 0, tallyEquip = 0, tallyItems = 0;
     bool tallyRead = false;
     int dbConnects = 0;
+    unsigned long long unsaved = 0;  // changes the peer's folder could not keep
     Child db;
     if (!db.Start(VARDUN_DBPEER_PATH, {"--folder", accounts, "--accounts", std::to_string(o.clients), "--maps",
                                        std::to_string(o.maps), "--report", "--tally",
@@ -310,6 +314,7 @@ int main(int argc, char** argv) {
         if (std::sscanf(line.c_str(), "LOGOUT %d", &person) == 1) loggedOut.insert(person);
         if (std::sscanf(line.c_str(), "SAVE pos %d", &person) == 1) lastPosSave[person] = platform::GetMilliseconds();
         if (line.rfind("CONNECT db", 0) == 0 && line.size() == 11) ++dbConnects;
+        if (line.rfind("UNSAVED ", 0) == 0) ++unsaved;
         if (std::sscanf(line.c_str(), "TALLY %llu pos %llu money %llu equip %llu items %llu", &tally, &tallyPos, &tallyMoney,
                         &tallyEquip, &tallyItems) == 5)
             tallyRead = true;
@@ -329,8 +334,11 @@ int main(int argc, char** argv) {
     // and the players' threads here would otherwise take their time out of the server's share, as
     // players on other machines never do.
     const bool ownSession = access(kSetsidPath, X_OK) == 0;
+    // every player comes from the loopback address, and a crowd's log-ins queue at the front stand-in:
+    // the limits no player meets are raised for the run
     std::vector<std::string> serverArgs{"--folder", folder, "--service-area", "8", "--client-port", "0", "--users",
-                       std::to_string(std::min(2999, o.clients + 8)), "--workers", std::to_string(o.workers),
+                       std::to_string(std::min(2999, o.clients + 8)), "--address-limit", "3000", "--login-wait", "600000",
+                       "--workers", std::to_string(o.workers),
                        "--frame-log", frameLog, "--db-port", std::to_string(ports[0]), "--db2-port",
                        std::to_string(ports[1]), "--logdb-port", std::to_string(ports[2]), "--master-port",
                        std::to_string(ports[3]), "--front-port", std::to_string(ports[4]), "--trade-port",
@@ -424,8 +432,11 @@ int main(int argc, char** argv) {
     const SI32 droppedLive = players.DroppedLive();
 
     // both pipes are read while the server stops: its stop saves every person, and a database peer
-    // blocked on a full pipe would stop reading its link
-    const int stopCode = server.Process().Terminate(20000, lines);
+    // blocked on a full pipe would stop reading its link. The stop waits as long as the peer goes on
+    // taking the saves, a full world's for many seconds on a loaded machine.
+    const UI32 stopStart = platform::GetMilliseconds();
+    const int stopCode = server.Process().Terminate(20000 + o.clients * 20, lines);
+    const UI32 stopMs = platform::GetMilliseconds() - stopStart;
     lines();
     db.Process().Finish();
     db.Poll(dbLine);
@@ -497,7 +508,7 @@ int main(int argc, char** argv) {
     const bool goalsOk = steps.frames > 0 && (o.p99Goal == 0 || steps.p99 <= o.p99Goal) && (o.maxGoal == 0 || steps.max < o.maxGoal);
     // every run, not only one with a gap: every request the link took arrived once, and the server's
     // stop logged every sound player's person out
-    const bool savesOk = dbSent >= 0 && arrived == dbSent && loggedOutAtEnd == soundEntered;
+    const bool savesOk = dbSent >= 0 && arrived == dbSent && unsaved == 0 && loggedOutAtEnd == soundEntered;
     const bool gapOk = o.dbGap == 0 || savedAfterGap == soundEntered;
     const bool pass =
         linesOk && dropsOk && faultsOk && savesOk && gapOk && stopCode == 0 && (!o.requireP99 || p99Ok) && goalsOk;
@@ -538,6 +549,7 @@ int main(int argc, char** argv) {
         << ",\n  \"ring_full_lines\": " << ringFullLines << ",\n  \"db_gap_s\": " << o.dbGap
         << ",\n  \"db_requests_sent\": " << dbSent << ",\n  \"db_requests_arrived\": " << arrived
         << ",\n  \"db_requests_twice\": " << twice << ",\n  \"db_requests_missing\": " << missing
+        << ",\n  \"db_changes_unsaved\": " << unsaved
         << ",\n  \"saves_arrived\": {\"position\": " << tallyPos << ", \"money\": " << tallyMoney
         << ", \"equipment\": " << tallyEquip << ", \"inventory\": " << tallyItems << "}"
         << ",\n  \"db_reconnects\": " << dbConnects - dbConnectsBefore
@@ -545,6 +557,7 @@ int main(int argc, char** argv) {
         << ",\n  \"persons_logged_out\": " << loggedOutAtEnd
         << ",\n  \"gap_frames\": " << gapSteps.frames << ",\n  \"gap_frame_step_p99_ms\": " << gapSteps.p99
         << ",\n  \"gap_frame_step_max_ms\": " << gapSteps.max << ",\n  \"server_exit\": " << stopCode
+        << ",\n  \"server_stop_ms\": " << stopMs
         << ",\n  \"pass\": " << (pass ? "true" : "false") << "\n}\n";
     out.close();
 
@@ -575,8 +588,8 @@ int main(int argc, char** argv) {
     std::printf("%-28s %d\n", "sound sessions dropped", droppedLive + soundLoggedOut);
     std::printf("%-28s %d of %d (saved %d; log: %zu short, %zu ring full)\n", "faulty sessions dropped", faultyDropped,
                 faulty, faultySaved, shortLines, ringFullLines);
-    std::printf("%-28s %lld sent, %lld arrived, %lld twice, %lld missing\n", "database requests", dbSent, arrived,
-                twice, missing);
+    std::printf("%-28s %lld sent, %lld arrived, %lld twice, %lld missing, %llu not kept by the peer\n", "database requests",
+                dbSent, arrived, twice, missing, unsaved);
     if (o.dbGap > 0) {
         std::printf("%-28s %d s, %zu frames, step p99 %.2f ms (max %.2f)\n", "database gap", o.dbGap, gapSteps.frames,
                     gapSteps.p99, gapSteps.max);
@@ -588,6 +601,7 @@ int main(int argc, char** argv) {
         std::printf("%-28s %d of %d sound logged out at the stop; %d reconnects\n", "persons", loggedOutAtEnd,
                     soundEntered, dbConnects - dbConnectsBefore);
     }
+    std::printf("%-28s code %d after %u ms\n", "server stop", stopCode, static_cast<unsigned>(stopMs));
     std::printf("%-28s %s\n", "report", report.c_str());
     std::printf("%s\n", pass ? "PASS" : "FAIL");
     return pass ? 0 : 1;

@@ -265,6 +265,41 @@ TEST_F(MapEditorTest, TheMouseTileFollowsThePointerAndTheBarTakesItsClicks) {
     EXPECT_EQ(editor->pclToolbar->HitTest(1, 14), 0);  // the bar's margin
 }
 
+// A button pressed and let go between two passes, as a quick click or a tool's click comes: the
+// pass still sees the click, on the bar as on the map, with either button.
+TEST_F(MapEditorTest, AClickLetGoBeforeThePassStillRunsTheCommandOrPaints) {
+    cltMapClient& map = Map();
+    editor->uiFrame = 100;  // past the first frames, which take no mouse input
+    editor->SetMode(MAPEDIT_MODE_COLLISION);
+    editor->SetCollisionBits(BLOCK_EVENT2);
+    SI32 bx = 0;
+    while (bx < 600 && editor->pclToolbar->HitTest(bx, 14) != EDITCMD_SHOW_COLLISION) ++bx;
+    ASSERT_LT(bx, 600);
+    SI32 cx = 0, cy = 0;
+    map.TileToViewPos(30, 33, cx, cy);
+    const int mapX = cx - cltClient::kViewMarginX + 3, mapY = cy - cltClient::kViewMarginY - 2;
+    const auto marked = [&map] { return (map.GetCollisionWord(30, 33) & BLOCK_EVENT2) != 0; };
+    struct Case {
+        const char* what;
+        int x, y;
+        UI32 down, up;
+        bool overlay, marked;  // after the click
+    };
+    const Case cases[] = {
+        {"the bar's button", bx, 14, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP, true, false},
+        {"the left button on the map", mapX, mapY, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP, true, true},
+        {"the right button on the map", mapX, mapY, platform::WM_RBUTTONDOWN, platform::WM_RBUTTONUP, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const intptr_t point = platform::MakePointLParam(c.x, c.y);
+        for (UI32 code : {static_cast<UI32>(platform::WM_MOUSEMOVE), c.down, c.up}) MainWndProc(window, platform::UiMsg{code, 0, point});
+        editor->MapEditorMouseAction();
+        MouseClickState = sMouseClickState{};
+        EXPECT_EQ(map.bCollisionOverlay == 1, c.overlay);
+        EXPECT_EQ(marked(), c.marked);
+    }
+}
+
 TEST_F(MapEditorTest, EachCommandReachesItsOperation) {
     struct Case {
         UI16 command;

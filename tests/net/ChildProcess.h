@@ -1,7 +1,7 @@
 #pragma once
 // A child process for the two-process network tests and the benchmark: started with a pipe on
 // its standard input (closed when the parent lets go, so the child can stop by itself) and one on
-// its standard output (read line by line, with a time limit).
+// its standard output (read line by line, with a time limit), its standard error too when asked.
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,7 +20,10 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    bool Start(const std::string& path, const std::vector<std::string>& args) {
+    // Again once the last child has ended: its pipes are closed first.
+    bool Start(const std::string& path, const std::vector<std::string>& args, bool withStderr = false) {
+        Kill();
+        m_buffer.clear();
         int in[2], out[2];
         if (pipe(in) != 0) return false;
         if (pipe(out) != 0) {
@@ -37,6 +40,7 @@ public:
         if (m_pid == 0) {
             dup2(in[0], 0);
             dup2(out[1], 1);
+            if (withStderr) dup2(out[1], 2);
             close(in[0]);
             close(in[1]);
             close(out[0]);

@@ -341,13 +341,12 @@ bool DbStore::Parse(const std::string& text, DbAccount* out, std::string* why) {
 bool DbStore::Write(const DbAccount& account) {
     const std::string path = m_folder + "/" + account.name + kSuffix;
     const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << Format(account);
-        out.flush();
-        if (!out) return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << Format(account);
+    out.close();
+    if (out && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    std::remove(temporary.c_str());
+    return false;
 }
 
 bool DbStore::Open(const std::string& folder, SI32 extra, std::string* why, SI32 maps) {
@@ -505,8 +504,8 @@ void DbPeer::MoveItem(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
     const bool slots = r->siFromPos >= 0 && r->siFromPos < MAX_ITEM_PER_PERSON && r->siToPos >= 0 &&
                        r->siToPos < MAX_ITEM_PER_PERSON && r->siFromPos != r->siToPos;
     bool moved = false;
-    if (slots && m_store.FindPerson(r->siPersonID, &number, &slot))
-        m_store.Change(number, [&](DbAccount& a) {
+    if (slots && m_store.FindPerson(r->siPersonID, &number, &slot) &&
+        !m_store.Change(number, [&](DbAccount& a) {
             std::vector<DbItem>& items = a.slots[static_cast<size_t>(slot)].items;
             const auto at = [&](SI32 pos) {
                 return std::find_if(items.begin(), items.end(), [&](const DbItem& i) { return i.pos == pos; });
@@ -525,7 +524,12 @@ void DbPeer::MoveItem(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
                 items.erase(from);
             }
             moved = true;
-        });
+        }) &&
+        moved) {
+        moved = false;
+        std::memset(static_cast<void*>(&out->clItemB), 0, sizeof out->clItemB);
+        Say("UNSAVED move " + std::to_string(r->siPersonID));
+    }
     out->clHead.siResult = moved ? 1 : 0;
     if (moved)
         Say("SAVE move " + std::to_string(r->siPersonID) + " " + std::to_string(r->siFromPos) + " " +
@@ -617,8 +621,8 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
             const bool taken = m_store.NameTaken(name);
             const SI32 personId = taken || !UsableName(name, MAX_PLAYER_NAME) ? 0 : m_store.NextPersonId();
             bool made = false;
-            if (personId > 0)
-                m_store.Change(bi.siIDNum, [&](DbAccount& a) {
+            if (personId > 0 &&
+                !m_store.Change(bi.siIDNum, [&](DbAccount& a) {
                     for (DbPerson& p : a.slots) {
                         if (p.personId != 0) continue;
                         p = Person(personId, name.c_str(), bi.GetKind(), bi.GetX(), bi.GetY(), ip.clCommon.siLevel);
@@ -628,7 +632,11 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
                         made = true;
                         return;
                     }
-                });
+                }) &&
+                made) {
+                made = false;
+                Say("UNSAVED make " + name);
+            }
             out->siResult = made ? 1 : 0;
             out->siPersonID = made ? personId : 0;
             if (made) Say("MAKE " + std::to_string(personId) + " " + name);
@@ -640,8 +648,8 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
             const auto r = ReadRecord<sDBRequest_PreDelPerson>(msg);
             const sDBRequest_DelPerson& del = r->clDel;
             bool done = false;
-            if (del.siSlot >= 0 && del.siSlot < kListSlots)
-                m_store.Change(del.siIDNum, [&](DbAccount& a) {
+            if (del.siSlot >= 0 && del.siSlot < kListSlots &&
+                !m_store.Change(del.siIDNum, [&](DbAccount& a) {
                     DbPerson& p = a.slots[static_cast<size_t>(del.siSlot)];
                     if (p.personId == 0 || p.personId != del.siPersonID) return;
                     done = true;
@@ -649,7 +657,11 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
                         p = DbPerson{};
                     else
                         p.mark = r->uiMode == 1 ? r->stTime : platform::SYSTEMTIME{};
-                });
+                }) &&
+                done) {
+                done = false;
+                Say("UNSAVED delete " + std::to_string(del.siPersonID));
+            }
             if (type == DBMSG_REQUEST_DELPERSON) {
                 auto out = StartAnswer<sDBResponse_PersonDel>(DBMSG_RESPONSE_PERSONDEL, msg);
                 out->siResult = done ? 1 : 0;
@@ -668,14 +680,16 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
             SI32 number = 0, slot = 0;
             if (r->siQuestType < 0 || r->siQuestType >= MAX_QUEST_TYPE || !m_store.FindPerson(r->siPersonID, &number, &slot))
                 return true;
-            m_store.Change(number, [&](DbAccount& a) {
+            const bool kept = m_store.Change(number, [&](DbAccount& a) {
                 std::vector<DbQuest>& quests = a.slots[static_cast<size_t>(slot)].quests;
                 auto it = std::find_if(quests.begin(), quests.end(), [&](const DbQuest& q) { return q.type == r->siQuestType; });
                 if (it == quests.end()) it = quests.insert(quests.end(), DbQuest{});
                 *it = {r->siQuestType, r->siClearMask, r->siCurQuestUnique, r->siStage, r->siClearKind, r->siPara1, r->siCount};
             });
-            Say("SAVE quest " + std::to_string(r->siPersonID) + " " + std::to_string(r->siQuestType) + " " +
-                std::to_string(r->siCurQuestUnique) + " " + std::to_string(r->siStage) + " " + std::to_string(r->siCount));
+            if (!kept) Say("UNSAVED quest " + std::to_string(r->siPersonID));
+            else
+                Say("SAVE quest " + std::to_string(r->siPersonID) + " " + std::to_string(r->siQuestType) + " " +
+                    std::to_string(r->siCurQuestUnique) + " " + std::to_string(r->siStage) + " " + std::to_string(r->siCount));
             return true;
         }
         case DBMSG_REQUEST_SETPOS:
@@ -687,7 +701,7 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
             SI32 number = 0, slot = 0;
             if (!m_store.FindPerson(personId, &number, &slot)) return true;
             std::string line;
-            m_store.Change(number, [&](DbAccount& a) {
+            const bool kept = m_store.Change(number, [&](DbAccount& a) {
                 DbPerson& p = a.slots[static_cast<size_t>(slot)];
                 if (type == DBMSG_REQUEST_SETPOS) {
                     const auto r = ReadRecord<sDBRequest_SetPos>(msg);
@@ -702,14 +716,6 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
                     const SI64 change = At<SI64>(msg, offsetof(sDBRequest_ChangeMoney, siChangeMoney));
                     p.money = std::max<SI64>(0, p.money + change);
                     line = "SAVE money " + std::to_string(personId) + " " + std::to_string(p.money);
-                    auto out = StartAnswer<sDBResponse_ChangeMoney>(DBMSG_RESPONSE_CHANGEMONEY, msg);
-                    out->siResult = 1;
-                    out->siPersonID = personId;
-                    out->usCharID = At<UI16>(msg, offsetof(sDBRequest_ChangeMoney, siCharID));
-                    out->siReason = At<SI16>(msg, offsetof(sDBRequest_ChangeMoney, siReason));
-                    out->siChange = change;
-                    out->siMoney = p.money;
-                    Put(out, answer);
                 } else {
                     const auto r = ReadRecord<sDBRequest_SetLevelInfo>(msg);
                     p.level = static_cast<SI16>(r->siLevel);
@@ -721,6 +727,23 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
                            std::to_string(p.exp) + " " + std::to_string(p.bonus);
                 }
             });
+            if (!kept) {
+                const char* what = type == DBMSG_REQUEST_SETPOS ? "pos" : type == DBMSG_REQUEST_CHANGEMONEY ? "money" : "level";
+                line = std::string("UNSAVED ") + what + " " + std::to_string(personId);
+            }
+            if (type == DBMSG_REQUEST_CHANGEMONEY) {
+                // the money as the folder now keeps it: a change it could not keep is refused
+                DbAccount now;
+                const SI64 money = m_store.Get(number, &now) ? now.slots[static_cast<size_t>(slot)].money : 0;
+                auto out = StartAnswer<sDBResponse_ChangeMoney>(DBMSG_RESPONSE_CHANGEMONEY, msg);
+                out->siResult = kept ? 1 : 0;
+                out->siPersonID = personId;
+                out->usCharID = At<UI16>(msg, offsetof(sDBRequest_ChangeMoney, siCharID));
+                out->siReason = At<SI16>(msg, offsetof(sDBRequest_ChangeMoney, siReason));
+                out->siChange = kept ? At<SI64>(msg, offsetof(sDBRequest_ChangeMoney, siChangeMoney)) : 0;
+                out->siMoney = money;
+                Put(out, answer);
+            }
             Say(line);
             return true;
         }
@@ -798,8 +821,18 @@ void DbPeer::AnswerPrivateTrade(const std::vector<UI8>& msg, std::vector<UI8>* a
         if (done) {
             a.money += r->siMoneyB - r->siMoneyA;
             b.money += r->siMoneyA - r->siMoneyB;
-            m_store.Change(numberA, [&](DbAccount& acc) { acc.slots[static_cast<size_t>(slotA)] = a; });
-            m_store.Change(numberB, [&](DbAccount& acc) { acc.slots[static_cast<size_t>(slotB)] = b; });
+            // both sides or neither: a second side that cannot be kept takes the first one back
+            const auto keep = [&](SI32 number, SI32 slot, const DbPerson& p) {
+                return m_store.Change(number, [&](DbAccount& acc) { acc.slots[static_cast<size_t>(slot)] = p; });
+            };
+            done = keep(numberA, slotA, a);
+            if (done && !keep(numberB, slotB, b)) {
+                keep(numberA, slotA, accountA.slots[static_cast<size_t>(slotA)]);
+                done = false;
+            }
+            if (!done) Say("UNSAVED trade " + std::to_string(r->siPersonA) + " " + std::to_string(r->siPersonB));
+        }
+        if (done) {
             PutText(out->szNameA, sizeof out->szNameA, a.name);
             PutText(out->szNameB, sizeof out->szNameB, b.name);
             for (SI32 i = 0; i < kPrivateTradeItems; ++i) {
@@ -825,16 +858,18 @@ void FillSlot(T& out, SI32 personId, SI32 pos, DbPerson& p, bool done) {
     out.clSlot.clItem = RecordAt(p, pos);
 }
 
-// Runs change on the person's copy and keeps it when change says so; false when the person is not
-// in the folder.
-template <class F>
-bool ChangePerson(DbStore& store, SI32 personId, F change) {
+// Runs change on the person's copy and keeps it when change says so. When the folder cannot take
+// it, refused(the person as kept) writes the answer again as a refusal.
+template <class F, class R>
+PersonChange ChangePerson(DbStore& store, SI32 personId, F change, R refused) {
     SI32 number = 0, slot = 0;
     DbAccount account;
-    if (!store.FindPerson(personId, &number, &slot) || !store.Get(number, &account)) return false;
+    if (!store.FindPerson(personId, &number, &slot) || !store.Get(number, &account)) return PersonChange::NoPerson;
     DbPerson p = account.slots[static_cast<size_t>(slot)];
-    if (change(p)) store.Change(number, [&](DbAccount& a) { a.slots[static_cast<size_t>(slot)] = p; });
-    return true;
+    if (!change(p)) return PersonChange::Unchanged;
+    if (store.Change(number, [&](DbAccount& a) { a.slots[static_cast<size_t>(slot)] = p; })) return PersonChange::Kept;
+    refused(account.slots[static_cast<size_t>(slot)]);
+    return PersonChange::Unsaved;
 }
 
 // A person's whole inventory, asked again after a trade.
@@ -869,13 +904,18 @@ void DbPeer::AnswerUseItem(const std::vector<UI8>& msg, std::vector<UI8>* answer
     auto out = StartAnswer<sDBResponse_UseItem>(DBMSG_RESPONSE_USEITEM, msg);
     out->clUsed = r->clItem;
     out->siUseReason = r->siUseReason;
-    ChangePerson(m_store, r->siPersonID, [&](DbPerson& p) {
-        const bool done = r->clItem.siItemNum > 0 && TakeItem(p, r->siItemPos, r->clItem.siUnique, r->clItem.siItemNum);
-        FillSlot(*out, r->siPersonID, r->siItemPos, p, done);
-        if (done) Say("SAVE use " + std::to_string(r->siPersonID) + " " + std::to_string(r->clItem.siUnique) + " " +
-                      std::to_string(out->clSlot.clItem.siItemNum));
-        return done;
-    });
+    std::string line;
+    const PersonChange change = ChangePerson(
+        m_store, r->siPersonID,
+        [&](DbPerson& p) {
+            const bool done = r->clItem.siItemNum > 0 && TakeItem(p, r->siItemPos, r->clItem.siUnique, r->clItem.siItemNum);
+            FillSlot(*out, r->siPersonID, r->siItemPos, p, done);
+            line = "SAVE use " + std::to_string(r->siPersonID) + " " + std::to_string(r->clItem.siUnique) + " " +
+                   std::to_string(out->clSlot.clItem.siItemNum);
+            return done;
+        },
+        [&](DbPerson& kept) { FillSlot(*out, r->siPersonID, r->siItemPos, kept, false); });
+    Said(change, line, "use", r->siPersonID);
     Put(out, answer);
 }
 
@@ -886,19 +926,28 @@ void DbPeer::AnswerSellNPC(const std::vector<UI8>& msg, std::vector<UI8>* answer
     const SI32 count = r->clItem.siItemNum;
     out->siItemUnique = r->clItem.siUnique;
     out->siItemNum = static_cast<SI16>(count);
-    ChangePerson(m_store, r->siPersonID, [&](DbPerson& p) {
-        const bool done = count > 0 && r->siPrice >= 0 && r->siPrice <= cltMoney::kMaxMoney / count &&
-                          TakeItem(p, r->siItemPos, r->clItem.siUnique, count);
-        if (done) {
-            out->siTotalPrice = r->siPrice * count;
-            p.money += out->siTotalPrice;
-            Say("SAVE sell " + std::to_string(r->siPersonID) + " " + std::to_string(r->clItem.siUnique) + " " +
-                std::to_string(p.money));
-        }
-        FillSlot(*out, r->siPersonID, r->siItemPos, p, done);
-        out->siMoney = p.money;
-        return done;
-    });
+    std::string line;
+    const PersonChange change = ChangePerson(
+        m_store, r->siPersonID,
+        [&](DbPerson& p) {
+            const bool done = count > 0 && r->siPrice >= 0 && r->siPrice <= cltMoney::kMaxMoney / count &&
+                              TakeItem(p, r->siItemPos, r->clItem.siUnique, count);
+            if (done) {
+                out->siTotalPrice = r->siPrice * count;
+                p.money += out->siTotalPrice;
+                line = "SAVE sell " + std::to_string(r->siPersonID) + " " + std::to_string(r->clItem.siUnique) + " " +
+                       std::to_string(p.money);
+            }
+            FillSlot(*out, r->siPersonID, r->siItemPos, p, done);
+            out->siMoney = p.money;
+            return done;
+        },
+        [&](DbPerson& kept) {
+            out->siTotalPrice = 0;
+            FillSlot(*out, r->siPersonID, r->siItemPos, kept, false);
+            out->siMoney = kept.money;
+        });
+    Said(change, line, "sell", r->siPersonID);
     Put(out, answer);
 }
 
@@ -907,22 +956,30 @@ void DbPeer::AnswerBuyNPC(const std::vector<UI8>& msg, std::vector<UI8>* answer)
     const auto r = ReadRecord<sDBRequest_BuyNPC>(msg);
     auto out = StartAnswer<sDBResponse_BuyNPC>(DBMSG_RESPONSE_BUYNPC, msg);
     const SI32 count = r->clItem.siItemNum;
-    ChangePerson(m_store, r->siPersonID, [&](DbPerson& p) {
-        const bool paid = count > 0 && r->siPrice >= 0 && r->siPrice <= cltMoney::kMaxMoney / count &&
-                          p.money >= r->siPrice * count;
-        const bool done = paid && PutInto(p, r->siItemPos, r->clItem.siUnique, count, r->bPile != 0);
-        if (done) {
-            p.money -= r->siPrice * count;
-            cltItem record = r->clItem;
-            record.siItemNum = static_cast<SI16>(ItemAt(p, r->siItemPos)->count);
-            KeepRecord(p, r->siItemPos, record);
-            Say("SAVE buy " + std::to_string(r->siPersonID) + " " + std::to_string(r->clItem.siUnique) + " " +
-                std::to_string(p.money));
-        }
-        FillSlot(*out, r->siPersonID, r->siItemPos, p, done);
-        out->siMoney = p.money;
-        return done;
-    });
+    std::string line;
+    const PersonChange change = ChangePerson(
+        m_store, r->siPersonID,
+        [&](DbPerson& p) {
+            const bool paid = count > 0 && r->siPrice >= 0 && r->siPrice <= cltMoney::kMaxMoney / count &&
+                              p.money >= r->siPrice * count;
+            const bool done = paid && PutInto(p, r->siItemPos, r->clItem.siUnique, count, r->bPile != 0);
+            if (done) {
+                p.money -= r->siPrice * count;
+                cltItem record = r->clItem;
+                record.siItemNum = static_cast<SI16>(ItemAt(p, r->siItemPos)->count);
+                KeepRecord(p, r->siItemPos, record);
+                line = "SAVE buy " + std::to_string(r->siPersonID) + " " + std::to_string(r->clItem.siUnique) + " " +
+                       std::to_string(p.money);
+            }
+            FillSlot(*out, r->siPersonID, r->siItemPos, p, done);
+            out->siMoney = p.money;
+            return done;
+        },
+        [&](DbPerson& kept) {
+            FillSlot(*out, r->siPersonID, r->siItemPos, kept, false);
+            out->siMoney = kept.money;
+        });
+    Said(change, line, "buy", r->siPersonID);
     Put(out, answer);
 }
 
@@ -933,55 +990,95 @@ void DbPeer::AnswerInputItem(const std::vector<UI8>& msg, std::vector<UI8>* answ
     out->siItemPos = r->siItemPos;
     out->siInputReason = r->siInputReason;
     const SI32 count = r->clItem.siItemNum;
-    ChangePerson(m_store, r->siPersonID, [&](DbPerson& p) {
-        const bool done = count > 0 && r->clItem.siUnique > 0 &&
-                          PutInto(p, r->siItemPos, r->clItem.siUnique, count, r->bCanPile != 0);
-        if (done) {
-            cltItem record = r->clItem;
-            record.siItemNum = static_cast<SI16>(ItemAt(p, r->siItemPos)->count);
-            KeepRecord(p, r->siItemPos, record);
-            out->clHead.siResult = 1;
-            out->siCount = static_cast<SI16>(count);
-            out->clItem = record;
-            Say("SAVE input " + std::to_string(r->siPersonID) + " " + std::to_string(r->siItemPos) + " " +
-                std::to_string(r->clItem.siUnique) + " " + std::to_string(record.siItemNum) + " " +
-                std::to_string(r->siInputReason));
-        }
-        return done;
-    });
+    std::string line;
+    const PersonChange change = ChangePerson(
+        m_store, r->siPersonID,
+        [&](DbPerson& p) {
+            const bool done = count > 0 && r->clItem.siUnique > 0 &&
+                              PutInto(p, r->siItemPos, r->clItem.siUnique, count, r->bCanPile != 0);
+            if (done) {
+                cltItem record = r->clItem;
+                record.siItemNum = static_cast<SI16>(ItemAt(p, r->siItemPos)->count);
+                KeepRecord(p, r->siItemPos, record);
+                out->clHead.siResult = 1;
+                out->siCount = static_cast<SI16>(count);
+                out->clItem = record;
+                line = "SAVE input " + std::to_string(r->siPersonID) + " " + std::to_string(r->siItemPos) + " " +
+                       std::to_string(r->clItem.siUnique) + " " + std::to_string(record.siItemNum) + " " +
+                       std::to_string(r->siInputReason);
+            }
+            return done;
+        },
+        [&](DbPerson&) {
+            out->clHead.siResult = 0;
+            out->siCount = 0;
+            std::memset(static_cast<void*>(&out->clItem), 0, sizeof out->clItem);
+        });
+    Said(change, line, "input", r->siPersonID);
     Put(out, answer);
 }
 
 // An item repaired: the slot takes the repaired record, the owner pays the fee (to the repairer when
-// a person repaired it).
+// a person repaired it; a fee the repairer's file cannot take is no repair).
 void DbPeer::AnswerRepair(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
     const auto r = ReadRecord<sDBRequest_RepairItem>(msg);
     auto out = StartAnswer<sDBResponse_RepairItem>(DBMSG_RESPONSE_REPAIRITEM, msg);
     const SI32 owner = static_cast<SI32>(r->uiPersonID);
     const SI32 repairer = static_cast<SI32>(r->uiRepairerPersonID);
     bool done = false;
-    ChangePerson(m_store, owner, [&](DbPerson& p) {
-        const DbItem* held = ItemAt(p, r->siItemPos);
-        done = held && held->unique == r->clItem.siUnique && r->siFee >= 0 && p.money >= r->siFee;
-        if (done) {
-            p.money -= r->siFee;
-            KeepRecord(p, r->siItemPos, r->clItem);
-            Say("SAVE repair " + std::to_string(owner) + " " + std::to_string(r->clItem.siUnique) + " " +
-                std::to_string(p.money));
-        }
-        FillSlot(*out, owner, r->siItemPos, p, done);
-        out->siOwnerMoney = p.money;
-        return done;
-    });
+    std::string line;
+    DbPerson before;
+    const auto refuse = [&](DbPerson& kept) {
+        done = false;
+        FillSlot(*out, owner, r->siItemPos, kept, false);
+        out->siOwnerMoney = kept.money;
+    };
+    PersonChange change = ChangePerson(
+        m_store, owner,
+        [&](DbPerson& p) {
+            before = p;
+            const DbItem* held = ItemAt(p, r->siItemPos);
+            done = held && held->unique == r->clItem.siUnique && r->siFee >= 0 && p.money >= r->siFee;
+            if (done) {
+                p.money -= r->siFee;
+                KeepRecord(p, r->siItemPos, r->clItem);
+                line = "SAVE repair " + std::to_string(owner) + " " + std::to_string(r->clItem.siUnique) + " " +
+                       std::to_string(p.money);
+            }
+            FillSlot(*out, owner, r->siItemPos, p, done);
+            out->siOwnerMoney = p.money;
+            return done;
+        },
+        refuse);
+    if (done && repairer > 0 && repairer != owner &&
+        ChangePerson(
+            m_store, repairer,
+            [&](DbPerson& p) {
+                p.money += r->siFee;
+                out->siRepairerMoney = p.money;
+                return true;
+            },
+            [&](DbPerson&) { out->siRepairerMoney = 0; }) == PersonChange::Unsaved) {
+        // the owner's side back as it was
+        ChangePerson(
+            m_store, owner,
+            [&](DbPerson& p) {
+                p = before;
+                return true;
+            },
+            [](DbPerson&) {});
+        refuse(before);
+        change = PersonChange::Unsaved;
+    }
     out->siPrice = done ? r->siFee : 0;
     out->siRepairerPersonID = repairer;
-    if (done && repairer > 0 && repairer != owner)
-        ChangePerson(m_store, repairer, [&](DbPerson& p) {
-            p.money += r->siFee;
-            out->siRepairerMoney = p.money;
-            return true;
-        });
+    Said(change, line, "repair", owner);
     Put(out, answer);
+}
+
+void DbPeer::Said(PersonChange change, const std::string& line, const char* what, SI32 personId) {
+    if (change == PersonChange::Kept) Say(line);
+    else if (change == PersonChange::Unsaved) Say(std::string("UNSAVED ") + what + " " + std::to_string(personId));
 }
 
 }  // namespace peer

@@ -78,15 +78,18 @@ public:
     bool Get(SI32 number, DbAccount* out);
     // The account and slot of a person; false when no slot holds it.
     bool FindPerson(SI32 personId, SI32* number, SI32* slot);
-    // Changes the account with the number and writes its file; false when there is none or the
-    // file cannot be written.
+    // Changes the account with the number and writes its file; false, the account as it was,
+    // when there is none or the file cannot be written (nothing is kept that the file does not hold).
     template <class F>
     bool Change(SI32 number, F change) {
         std::lock_guard lock(m_lock);
         auto it = m_accounts.find(number);
         if (it == m_accounts.end()) return false;
-        change(it->second);
-        return Write(it->second);
+        DbAccount changed = it->second;
+        change(changed);
+        if (!Write(changed)) return false;
+        it->second = std::move(changed);
+        return true;
     }
     // Whether a person of the folder has the name.
     bool NameTaken(const std::string& name);
@@ -98,6 +101,8 @@ public:
     static bool Parse(const std::string& text, DbAccount* out, std::string* why);
 
 private:
+    // The file written whole beside and renamed over the old one; false, and no file left beside,
+    // when it cannot be.
     bool Write(const DbAccount& account);
     std::mutex m_lock;
     std::string m_folder;
@@ -106,8 +111,14 @@ private:
     SI32 m_nextPersonId = 1;
 };
 
+// What became of a change of a person: no such person, nothing to change, kept in its file, or
+// refused by the folder.
+enum class PersonChange { NoPerson, Unchanged, Kept, Unsaved };
+
 // The peer: TestPeer's server side with the store answering the person road. The standing rules of
-// the script (the start-up answers, the pings) answer what the store does not.
+// the script (the start-up answers, the pings) answer what the store does not. A change the folder
+// cannot take (full, read-only) is answered as refused where the request has an answer, and
+// reported as "UNSAVED <what> <person>" instead of its "SAVE" line.
 class DbPeer {
 public:
     explicit DbPeer(DbStore& store, Output report = {});
@@ -135,6 +146,8 @@ private:
     // An item moved between two slots of a person (worn or taken off, moved in the bag), kept and
     // answered with both slots as they are now.
     void MoveItem(const std::vector<UI8>& msg, std::vector<UI8>* answer);
+    // The change's "SAVE" line once kept, its "UNSAVED <what> <person>" line when the folder refused it.
+    void Said(PersonChange change, const std::string& line, const char* what, SI32 personId);
     void Say(const std::string& line) {
         if (m_report) m_report(line);
     }

@@ -1,5 +1,7 @@
 // The database manager's peer: its accounts folder and its answers to the server's person road.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -411,4 +414,65 @@ TEST_F(DbPeerTest, AGivenItemGoesOntoItsPileOrIntoAnEmptySlotNeverOntoAnotherAnd
     EXPECT_EQ(items[20].siUnique, 8112);
     EXPECT_EQ(items[20].siItemNum, 2);
     EXPECT_EQ(items[21].siUnique, 0);
+}
+
+// A folder that takes nothing more (its account file's writes fail, as on a full disk): each kind of
+// change is answered as refused where it has an answer and reported as "UNSAVED" in place of its
+// "SAVE" line; nothing of it is kept, in the file or in what the peer answers next, and no
+// temporary file is left behind.
+TEST_F(DbPeerTest, AChangeTheFolderCannotTakeIsRefusedReportedAndLeavesNoTemporaryFile) {
+    std::vector<std::string> lines;
+    peer::DbPeer reporting(*store, [&](const std::string& line) { lines.push_back(line); });
+    const std::string file = dir.Path() + "/db/player.acc";
+    const std::string temporary = file + ".tmp";
+    peer::DbAccount before;
+    ASSERT_TRUE(store->Get(777, &before));
+
+    sDBRequest_SetPos pos;
+    InitDBCharRequest(&pos, DBMSG_REQUEST_SETPOS, 3);
+    pos.siPersonID = 1;
+    pos.siPos[0] = 1, pos.siPos[1] = 40, pos.siPos[2] = 31;
+    cltItem salve;
+    std::memset(static_cast<void*>(&salve), 0, sizeof salve);
+    salve.siUnique = 5020, salve.siItemNum = 1;
+    auto trade = std::make_unique<sDBRequest_PrivateTrade>();
+    trade->siPersonA = 1, trade->siMoneyA = 100, trade->siPersonB = 2, trade->siMoneyB = 40;
+    struct Case {
+        const char* what;
+        std::vector<UI8> request;
+        // the answer's result; none for a change the server waits for no answer of
+        std::function<SI32(const std::vector<UI8>&)> result;
+    } cases[] = {
+        {"pos", Msg(pos), {}},
+        {"money", Msg(sDBRequest_ChangeMoney(1, 3, 0, -250)),
+         [](const std::vector<UI8>& a) { return As<sDBResponse_ChangeMoney>(a).siResult; }},
+        {"input", Msg(sDBRequest_InputItemToPerson(3, 1, 16, 3, true, salve, false)),
+         [](const std::vector<UI8>& a) { return As<sDBResponse_InputItemToPerson>(a).clHead.siResult; }},
+        {"trade", Msg(*trade), [](const std::vector<UI8>& a) { return As<sDBResponse_PrivateTrade>(a).siResult; }},
+    };
+    for (const Case& c : cases) {
+        // the account's next file goes nowhere
+        ASSERT_EQ(symlink("/dev/full", temporary.c_str()), 0) << c.what;
+        lines.clear();
+        std::vector<UI8> answer;
+        EXPECT_TRUE(reporting.Answer(peer::Link::Db0, c.request, &answer)) << c.what;
+        if (c.result) EXPECT_EQ(c.result(answer), 0) << c.what;
+        else EXPECT_TRUE(answer.empty()) << c.what;
+        const std::string unsaved = std::string("UNSAVED ") + c.what + " 1";
+        EXPECT_EQ(lines, (std::vector<std::string>{c.what == std::string("trade") ? unsaved + " 2" : unsaved}));
+        peer::DbAccount now;
+        ASSERT_TRUE(store->Get(777, &now));
+        EXPECT_EQ(peer::DbStore::Format(now), peer::DbStore::Format(before)) << c.what;
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), peer::DbStore::Format(before)) << c.what;
+        struct stat st;
+        EXPECT_NE(lstat(temporary.c_str(), &st), 0) << c.what << ": a temporary file is left";
+    }
+    // a folder that takes it again keeps the next change
+    lines.clear();
+    std::vector<UI8> answer;
+    EXPECT_TRUE(reporting.Answer(peer::Link::Db0, Msg(pos), &answer));
+    EXPECT_EQ(lines, (std::vector<std::string>{"SAVE pos 1 1 40 31"}));
 }

@@ -256,6 +256,16 @@ std::vector<UI8> BuildBody(const std::vector<BodyPart>& parts, UI16 gamePort, co
                     w.uiWorldKey = i + 1u;
                     std::snprintf(w.szIP, sizeof w.szIP, "127.0.0.1");
                     w.uiPort = gamePort;
+                    // what the world list shows of the chosen world: its picture, words and figures
+                    w.stStatus.uiPicture = 1;
+                    if (i == 0) std::snprintf(w.szTitle, sizeof w.szTitle, "Oakridge");
+                    else std::snprintf(w.szTitle, sizeof w.szTitle, "Oakridge %u", static_cast<unsigned>(i + 1));
+                    std::snprintf(w.szExplain, sizeof w.szExplain, "%s",
+                                  "The village of Oakridge: a well on its square,\r\na shop beside it and "
+                                  "raccoons in the meadow\r\nsouth-west of it.");
+                    w.siInfoA = 0;     // players on it now
+                    w.siInfoB = 1000;  // the most at once
+                    w.siCrowd = 0;
                     std::memcpy(out.data() + at + 2 + i * sizeof w, &w, sizeof w);
                 }
                 break;

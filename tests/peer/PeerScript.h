@@ -23,7 +23,8 @@
 //                        messages still reach the expect steps)
 // LINK is one of the links below. FIELDs build the body in order: x:HEX bytes, z:N zero bytes, b:V u8,
 // w:V u16, d:V i32, s:N:TEXT a text in an N-byte field, rand:N:SEED N bytes that do not compress,
-// worlds:N a world list (u16 count, then N world records naming the peer's game server). In a
+// worlds:N a world list (u16 count, then N world records naming the peer's game server, each with
+// the sample village's picture number, title, words and figures). In a
 // reply also: echo the request's body, echo:FROM:LEN a part of it (past its end as zeros),
 // chat:NAME:UNIQUE a chat record (type 118's body) that gives the text of a chat request (type
 // 117's body, its text from offset 8) as said by NAME, the character of that char unique.

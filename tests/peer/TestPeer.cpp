@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/protocol/DbMsg5000Startup.h"
 #include "platform/Clock.h"
 
 namespace peer {
@@ -76,6 +77,10 @@ bool PeerLink::Begin(UI16 port) {
 }
 
 void PeerLink::OnConnect(NSession* session) {
+    {
+        std::lock_guard lock(m_numberLock);
+        m_numbering.erase(session);
+    }
     m_current = session;
     ++m_connects;
     m_owner.Report(std::string("CONNECT ") + LinkName(m_link));
@@ -114,6 +119,19 @@ void PeerLink::DoSession(NSession* session) {
         }
         Received r;
         r.bytes.assign(plain, plain + GetPacketSize(plain));
+        if (IsDatabase()) {
+            const UI16 type = GetPacketType(r.bytes.data());
+            if (type == DBMSG_REQUEST_LINKSEQUENCE) {
+                AnswerNumbering(session, r.bytes);
+                in->PopMsg();
+                continue;
+            }
+            if (type != DBMSG_REQUEST_PING && !Applies(session)) {
+                m_owner.Report(std::string("REPEAT ") + LinkName(m_link) + " " + std::to_string(type));
+                in->PopMsg();
+                continue;
+            }
+        }
         if (m_plain && m_owner.GetResponder()) {
             if (!m_owner.GetResponder()(*this, r.bytes)) Answer(r.bytes);
             in->PopMsg();
@@ -129,6 +147,36 @@ void PeerLink::DoSession(NSession* session) {
         m_queueSignal.notify_all();
         in->PopMsg();
     }
+}
+
+void PeerLink::AnswerNumbering(NSession* session, const std::vector<UI8>& request) {
+    if (request.size() < sizeof(sDBRequest_LinkSequence)) return;
+    sDBRequest_LinkSequence numbering(DBMSG_RESPONSE_LINKSEQUENCE, 0, 0, 0);
+    std::memcpy(&numbering.siSession, request.data() + offsetof(sDBRequest_LinkSequence, siSession), sizeof numbering.siSession);
+    std::memcpy(&numbering.uiRun, request.data() + offsetof(sDBRequest_LinkSequence, uiRun), sizeof numbering.uiRun);
+    UI32 first = 0;
+    std::memcpy(&first, request.data() + offsetof(sDBRequest_LinkSequence, uiNumber), sizeof first);
+    {
+        std::lock_guard lock(m_numberLock);
+        m_numbering[session] = {numbering.uiRun, first};
+        // a run met for the first time: what came before its first number was confirmed to it
+        const auto known = m_applied.emplace(numbering.uiRun, first > 0 ? first - 1 : 0).first;
+        numbering.uiNumber = known->second;
+    }
+    std::lock_guard sendLock(m_sendLock);
+    if (session->GetSendBuffer() && session->GetSendBuffer()->Write(&numbering)) GetIocp().Wake();
+}
+
+bool PeerLink::Applies(NSession* session) {
+    std::lock_guard lock(m_numberLock);
+    const auto it = m_numbering.find(session);
+    // a connection that never numbered its requests: each is applied as it comes
+    if (it == m_numbering.end()) return true;
+    const UI32 number = it->second.next++;
+    UI32& last = m_applied[it->second.run];
+    if (number <= last) return false;
+    last = number;
+    return true;
 }
 
 void PeerLink::AddRule(const Step& rule) {
@@ -256,6 +304,9 @@ void TestPeer::Stop() {
     for (auto& link : m_links)
         if (link) link->Wake();
     if (m_runner.joinable()) m_runner.join();
+    // every link's threads end before any link goes: one link's answer reads the others' ports
+    for (auto& link : m_links)
+        if (link) link->Stop();
     for (auto& link : m_links) link.reset();
 }
 

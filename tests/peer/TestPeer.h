@@ -11,7 +11,12 @@
 // the database manager's five sessions on consecutive ports, its second link, the log database, the
 // master server, the front server (two sessions) and the world trade server, each a free port, all
 // framed plainly (no coder).
-// It reports, one line each: "CONNECT link", "CLOSE link", "RECV link wiretype wiresize hex"
+// The database manager's sessions play its side of the link's numbering: a connection's numbering
+// (5041) names the server's run and the number of the request after it, it is answered (5042) with
+// the last number of that run's session applied, and a request whose number was applied already
+// (sent again after a drop) is passed over with a line, neither answered nor handed on.
+// It reports, one line each: "CONNECT link", "CLOSE link", "REPEAT link type" (a request passed
+// over), "RECV link wiretype wiresize hex"
 // (each client message decoded and restored; wiretype and wiresize as they came), "BADCODE link
 // size", "REPLY link type" (a standing answer went out), "STEP n OK", "FAIL n reason" (the script
 // stops there) and "DONE".
@@ -19,6 +24,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -89,6 +95,19 @@ private:
     std::atomic<NSession*> m_current{nullptr};
     std::atomic<UI32> m_connects{0};
     void Answer(const std::vector<UI8>& request);
+    // The numbering of a database session: per connection the server's run and the number its next
+    // request has, per run the last number applied.
+    struct Numbering {
+        UI32 run = 0;
+        UI32 next = 0;
+    };
+    bool IsDatabase() const { return m_plain && m_link >= Link::Db0 && m_link <= Link::Db4; }
+    void AnswerNumbering(NSession* session, const std::vector<UI8>& request);
+    // Whether the connection's next request is to be applied: false for one applied already.
+    bool Applies(NSession* session);
+    std::mutex m_numberLock;
+    std::map<NSession*, Numbering> m_numbering;
+    std::map<UI32, UI32> m_applied;
 
     std::mutex m_coderLock;  // coder A: keyed by the script's thread, used by the frame thread
     std::mutex m_sendLock;   // coder B and the send work: the script's thread and the answers

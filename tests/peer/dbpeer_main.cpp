@@ -8,8 +8,10 @@
 // --master-port, --front-port and --trade-port), or "FAIL 0 <reason>" and ends with code 1 or 2.
 // With --report, one line for each answer it keeps: "LOGIN account number", "ENTER person map x y",
 // "MAKE person name", "DELETE person", "SAVE pos person map x y", "SAVE money person amount",
-// "SAVE level person level exp bonus", "SAVE input person slot unique count reason", "LOGOUT person";
-// and the links' own: "CONNECT link", "CLOSE link" and
+// "SAVE level person level exp bonus", "SAVE input person slot unique count reason", "LOGOUT person",
+// and "UNSAVED what person" for a change its folder could not keep (answered as refused where it has
+// an answer); and the links' own: "CONNECT link", "CLOSE link", "REPEAT link type" for a request
+// sent again that it had applied already (passed over) and
 // "REPLY link type" for each answer of a standing rule (the server has started once "REPLY db0 9001"
 // came ten times and the front link connected twice). It runs until its input closes, SIGTERM or SIGINT, or
 // the time limit (none unless given), and ends with code 0. With --tally, "TALLY requests pos n money

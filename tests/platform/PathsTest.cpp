@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "platform/Paths.h"
 #include "tests/support/GameFolder.h"
@@ -53,6 +57,24 @@ TEST(Paths, AtomicWriteReplacesTheFile) {
     ASSERT_TRUE(platform::ReadWholeFile("k.txt", bytes));
     EXPECT_EQ(bytes.size(), 6u);
     EXPECT_FALSE(platform::ReadWholeFile("k.txt", bytes, 5));
+}
+
+// The temporary file of the write is made to land on /dev/full, which answers every write as a full
+// disk does: the write fails with the code that says so, and neither file is left.
+TEST(Paths, AnAtomicWriteOnAFullDiskSaysSo) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    TempGameFolder dir;
+    const std::string tmp = dir.Path() + "/k.txt.tmp" + std::to_string(getpid());
+    std::filesystem::create_symlink("/dev/full", tmp);
+    const std::string bytes(10000, 'x');
+    int error = 0;
+    EXPECT_FALSE(platform::WriteFileAtomic("k.txt", bytes.data(), bytes.size(), &error));
+    EXPECT_TRUE(platform::IsDiskFullError(error)) << error;
+    EXPECT_FALSE(dir.Exists("k.txt"));
+    EXPECT_FALSE(std::filesystem::is_symlink(tmp));
+    ASSERT_TRUE(platform::WriteFileAtomic("k.txt", "one", 3, &error));
+    EXPECT_EQ(error, 0);
+    EXPECT_FALSE(platform::IsDiskFullError(0));
 }
 
 TEST(Paths, BlanksAtTheEndOfAPartAreDropped) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -21,7 +22,10 @@
 #include "client/StartUp.h"
 #include "client/cltClient.h"
 #include "client/frame/LoadingWindow.h"
+#include "common/characters/CHeroSprCache.h"
+#include "common/characters/cltHeroImage.h"
 #include "common/items/cltItemManager.h"
+#include "common/items/cltNPCItemList.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
@@ -30,6 +34,7 @@
 #include "common/records/cltCharAnimationManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltQuestManager.h"
+#include "dialogs/entry/CNSelectWorldListDlg.h"
 #include "dialogs/menus/exit/CNExitConfirmDlg.h"
 #include "dialogs/menus/exit/CNExitDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
@@ -45,6 +50,7 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/RecordingGraphics.h"
 #include "tests/support/SampleGameFolder.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -153,6 +159,23 @@ TEST_F(SampleFolderTest, TheSampleItemsExplainThemselvesWithTheirTexts) {
             EXPECT_EQ(Reports(), std::vector<std::string>{}) << unique << (started ? " in use" : "");
         }
     }
+    // the waiting woman's goods as the shop makes them, with the values their rows give (the cloak's
+    // bonuses among them)
+    cltNPCItemList* shop = MainManager<cltNPCItemList>(client.get());
+    ASSERT_NE(shop, nullptr);
+    shop->MakeItems(100);
+    Reports();  // the goods of the other merchants, which the sample does not carry
+    const cltNPCItemEntry* goods = shop->FindEntry(testsupport::kSampleShopKind);
+    ASSERT_NE(goods, nullptr);
+    int made = 0;
+    for (const cltNPCPreparedItem& g : goods->clItem) {
+        if (g.clItem.siUnique <= 0) continue;
+        ++made;
+        std::vector<char> text(1024, 0);
+        EXPECT_EQ(items->GetExplain(&g.clItem, text, 0, false, false, 0, true), 1) << g.clItem.siUnique;
+        EXPECT_EQ(Reports(), std::vector<std::string>{}) << g.clItem.siUnique << " as the shop makes it";
+    }
+    EXPECT_EQ(made, 3);
 }
 
 // The texts are written as UTF-16 from the UTF-8 table, and each edition reads its column in its
@@ -274,14 +297,16 @@ TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
         SCOPED_TRACE(kind);
         const cltKindInfo* info = kinds->GetKindInfo(kind);
         ASSERT_NE(info, nullptr);
+        const bool hero = kind >= 5 && kind <= 8;
         EXPECT_EQ(info->IsAtb(ATB_MONSTER), kind == 30);
+        EXPECT_EQ(info->IsAtb(ATB_HERO), hero);
         EXPECT_GT(info->GetMoveSpeed(), 0);
-        if (kind != 30) {
-            // a person's balloon ends above the head, whose top is the picture's sixth row from the top
-            // of 80: the balloon's foot is the picture's bottom less the body share, the feet and 20
-            const SI32 balloonFoot = 80 - 80 * info->GetHitBoxWidth() / 100 - info->GetHitBoxBottom() - 20;
-            EXPECT_LE(balloonFoot, 5);
-            EXPECT_GE(balloonFoot, -10);
+        if (hero) {
+            // a hero's balloon ends above the head, whose top is the 166th of the composed box's 240
+            // rows: the balloon's foot is the box's bottom less the body share, the feet and 20
+            const SI32 balloonFoot = 240 - 240 * info->GetHitBoxWidth() / 100 - info->GetHitBoxBottom() - 20;
+            EXPECT_LE(balloonFoot, 165);
+            EXPECT_GE(balloonFoot, 150);
         }
         // and falls when killed (a kind without its dying reports every frame of the fall)
         for (SI32 ani : {ANITYPE_WAIT0, ANITYPE_MOVE, ANITYPE_DYING}) {
@@ -296,6 +321,71 @@ TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
                     ASSERT_TRUE(out.pclImage->IsLoaded());
                     EXPECT_LT(out.siFrame, out.pclImage->GetFrameNum());
                 }
+        }
+    }
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+}
+
+// The heroes are composed from their parts: every hero kind stands, walks, swings and falls in the
+// eight directions with its body and head (the fallen one a whole picture), and the sample gear's
+// codes name pictures of their own: the armour takes the body's place, the sword and the cloak are
+// drawn beside it.
+TEST_F(SampleFolderTest, TheHeroesAreComposedInEveryDirectionAndShowTheSampleGear) {
+    ASSERT_TRUE(client->Create());
+    CHeroSprCache* cache = MainManager<CHeroSprCache>(client.get());
+    const cltItemManager* items = MainManager<cltItemManager>(client.get());
+    ASSERT_NE(cache, nullptr);
+    ASSERT_NE(items, nullptr);
+    testsupport::RecordingGraphics drawn;
+    // the files of the parts drawn, each frame inside its picture
+    auto parts = [&] {
+        std::vector<std::string> out;
+        for (const sSprDrawRecord& r : drawn.Records())
+            for (NListNode* n = cache->GetUsedList()->GetFirst(); n; n = n->GetNext()) {
+                const auto* e = static_cast<const CHeroSprEntry*>(n);
+                if (r.image != &e->m_SprObj) continue;
+                EXPECT_LT(r.frame, e->m_SprObj.GetFrameNum()) << e->szPath;
+                out.push_back(std::string(e->szPath).substr(std::strlen("CCD\\ImageData\\")));
+            }
+        drawn.Clear();
+        return out;
+    };
+    constexpr SI16 kSwing = 0, kWalk = 5, kStand = 6, kFall = 8;
+    const char* const bases[] = {"TP1", "TP2", "TP3", "TP4"};
+    for (SI32 kind = 5; kind <= 8; ++kind) {
+        const std::string base = bases[kind - 5];
+        cltHeroImage hero(PROGRAMMODE_CLIENT);
+        hero.SetParts(kind, "KOR01", "KOR01", "KOR01");
+        for (SI16 action : {kSwing, kWalk, kStand, kFall})
+            for (SI8 direction = 0; direction < 8; ++direction)
+                for (SI16 frame = 0; frame < 4; ++frame) {
+                    SCOPED_TRACE(testing::Message() << kind << " " << action << " " << int{direction} << " " << frame);
+                    hero.Draw(action, direction, frame, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+                    const char* code = action == kSwing ? "1HSU" : action == kWalk ? "MOVU" : "WT1U";
+                    const std::vector<std::string> want =
+                        action == kFall ? std::vector<std::string>{"KOR01TOR" + base + "DTHU.Spr"}
+                                        : std::vector<std::string>{"KOR01TOR" + base + code + ".Spr",
+                                                                   "KOR01HED" + base + code + ".Spr"};
+                    EXPECT_EQ(parts(), want);
+                }
+    }
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+
+    const char* sword = items->GetItemHeroCode(testsupport::kSampleGearSword);
+    const char* armour = items->GetItemHeroCode(testsupport::kSampleGearArmour);
+    const char* cloak = items->GetItemHeroCode(testsupport::kSampleShopCloak);
+    const char* shortSword = items->GetItemHeroCode(testsupport::kSampleShopSword);
+    ASSERT_TRUE(sword && armour && cloak && shortSword);
+    for (const char* weapon : {sword, shortSword}) {
+        cltHeroImage hero(PROGRAMMODE_CLIENT);
+        hero.SetParts(6, "KOR01", armour, weapon, cloak);
+        for (SI8 direction : {0, 4, 6}) {
+            hero.Draw(kStand, direction, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            std::vector<std::string> want = {std::string(cloak) + "ACCTP1WT1U.Spr", std::string(armour) + "TORTP1WT1U.Spr",
+                                             "KOR01HEDTP2WT1U.Spr", std::string(weapon) + "RHDTP1WT1U.Spr"};
+            // seen from behind the sword goes first and the cloak last
+            if (direction == 4) std::swap(want.front(), want.back());
+            EXPECT_EQ(parts(), want) << int{direction};
         }
     }
     EXPECT_EQ(Reports(), std::vector<std::string>{});
@@ -380,7 +470,8 @@ TEST_F(SampleFolderTest, TheExitCountdownSaysWhatItWaitsFor) {
     box.Create();
     box.Open(3);
     EXPECT_STREQ(box.m_szTitle, "Leaving the game");
-    EXPECT_STREQ(box.GetBody()->GetText(), "The game closes in 20 seconds, once the server has saved your character.");
+    EXPECT_STREQ(box.GetBody()->GetText(),
+                 "The game closes in 20 seconds, and the server saves your character as you leave.");
     EXPECT_STREQ(box.GetOk()->GetText(), "Leave now");
     // the frame's nine pieces from its first frame on
     const std::pair<const char*, SI32> pictures[] = {
@@ -390,6 +481,48 @@ TEST_F(SampleFolderTest, TheExitCountdownSaysWhatItWaitsFor) {
         ASSERT_TRUE(picture.LoadFile(file, PIXELFORMAT_565)) << file;
         EXPECT_GE(picture.GetFrameNum(), pieces) << file;
     }
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+}
+
+// The world list on its filled panel shows the chosen world as the front server describes it: its
+// picture, its words and its figures in the words of each crowd band, and each row's state on its
+// own labelled picture.
+TEST_F(SampleFolderTest, TheWorldListShowsTheChosenWorldsPictureWordsAndFigures) {
+    ASSERT_TRUE(client->Create());
+    platform::TakeRecordedErrors();
+    sWorldInfo world{};
+    world.uiWorldNo = 1;
+    world.uiWorldKey = 1;
+    std::snprintf(world.szName, sizeof world.szName, "World1");
+    world.stStatus.uiPicture = 1;
+    std::snprintf(world.szTitle, sizeof world.szTitle, "Oakridge");
+    std::snprintf(world.szExplain, sizeof world.szExplain, "A village by a meadow.");
+    world.siInfoA = 3;
+    world.siInfoB = 1000;
+    client->clWorldList.SetRecord(1, world);
+    CNSelectWorldListDlg list;
+    list.Create();
+    list.Show();
+    EXPECT_STREQ(list.GetExplainBox()->GetText(), "A village by a meadow.");
+    EXPECT_STREQ(list.GetInfoBox()->GetText(), "Oakridge: quiet. 3 players on it now, 1000 at most.");
+    for (SI32 crowd : {5000001, 2000001, 1000001, 500001}) {
+        list.SetServerInfo("Oakridge", crowd, 3, 1000);
+        const std::string info = list.GetInfoBox()->GetText();
+        EXPECT_EQ(info.rfind("Oakridge: ", 0), 0u) << crowd << " reads " << info;
+        EXPECT_NE(info.find("3 players on it now, 1000 at most."), std::string::npos) << crowd << " reads " << info;
+    }
+    EXPECT_TRUE(list.m_bFrameFlag && list.m_siPieces == 9) << "the panel is a whole picture";
+    CSprFile picture;
+    ASSERT_TRUE(picture.LoadFile(list.GetPicture()->m_szImageFile, PIXELFORMAT_565));
+    EXPECT_EQ(picture.GetXSize(), list.GetPicture()->m_siWidth);
+    EXPECT_EQ(picture.GetYSize(), list.GetPicture()->m_siHeight);
+    EXPECT_GE(picture.GetFrameNum(), world.stStatus.uiPicture);
+    CIconButton* row = list.GetRowButton(0);
+    ASSERT_TRUE(row && row->IsShown());
+    EXPECT_STREQ(row->GetText(), "[ World1 ]");
+    CSprFile states;
+    ASSERT_TRUE(states.LoadFile(row->GetIconFile(), PIXELFORMAT_565));
+    EXPECT_EQ(states.GetFrameNum(), 4);  // open, busy, full, closed
     EXPECT_EQ(Reports(), std::vector<std::string>{});
 }
 
@@ -443,11 +576,13 @@ TEST(SampleFolderStart, TheProgramReachesTheLoginScreenWithoutAnErrorBox) {
     EXPECT_EQ(boxes, std::vector<std::string>{});
 }
 
+// Every test that plays in the folder writes it: its pictures (the items, the portraits, the windows'
+// frames, one byte a pixel) are what it may grow by, not copies of them.
 TEST_F(SampleFolderTest, TheFolderStaysSmall) {
     std::uintmax_t bytes = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
         if (entry.is_regular_file()) bytes += entry.file_size();
-    EXPECT_LT(bytes, 5u * 1024 * 1024);
+    EXPECT_LT(bytes, 10u * 1024 * 1024);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // it shows, and asks for no text the folder lacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,12 +18,20 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "dialogs/entry/statusbar/CNStatusBarDlg.h"
+#include "dialogs/menus/CNNewInventoryDlg.h"
+#include "dialogs/menus/letters/CNRecommendPersonDlg.h"
+#include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
+#include "dialogs/trade/private/CNPTradeChildDlgs.h"
+#include "dialogs/trade/private/CNPrivateTradeDlg.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
+#include "graphics/Surface16.h"
+#include "graphics/SurfaceText.h"
 #include "interface/CCheckBox.h"
 #include "interface/CControllerObj.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/CListView.h"
 #include "interface/InterfaceDraw.h"
 #include "interface/InterfaceScreen.h"
 #include "platform/ErrorSink.h"
@@ -33,6 +44,7 @@
 #include "common/records/DialogIndexMall.h"
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 
@@ -205,6 +217,89 @@ TEST_P(SampleMenuWindowsTest, TheItemListsDrawTheirSlots) {
     }
 }
 
+// The item windows in the sample folder: every item the player carries shows its own picture in its
+// cell of the inventory, of the shop's "Your items" and of the trade window's item page, and a pile
+// its count under it; an empty cell only its box.
+TEST_P(SampleMenuWindowsTest, TheItemWindowsDrawEachItemsPictureAndThePilesCount) {
+    if (client->siScreenMode != 2) return;  // one screen is enough: the pictures are the folder's
+    cltPersonInfo* person = MainManager<cltCharManager>(client.get())->GetChar(PLAYER_CHAR_ID)->GetPersonInfo();
+    ASSERT_NE(person, nullptr);
+    const std::pair<SI32, SI16> carried[] = {{testsupport::kSampleRaccoonDrop, 5},
+                                             {testsupport::kSampleGearSword, 1},
+                                             {testsupport::kSampleShopPotion, 3},
+                                             {testsupport::kSampleShopCloak, 1}};
+    for (size_t i = 0; i < std::size(carried); ++i) {
+        cltItem& item = person->clCharItem.clItem[15 + i];
+        item.InitUnique(carried[i].first);
+        item.siItemNum = carried[i].second;
+    }
+    // the colours of a rectangle of the surface
+    const auto colours = [](const CSurface16& s, SI32 x, SI32 y, SI32 w, SI32 h) {
+        std::vector<UI16> seen;
+        for (SI32 row = y; row < y + h; ++row)
+            for (SI32 col = x; col < x + w; ++col)
+                if (std::find(seen.begin(), seen.end(), s.GetPixel(col, row)) == seen.end())
+                    seen.push_back(s.GetPixel(col, row));
+        return seen.size();
+    };
+    const auto draw = [](CListView* list) {
+        CSurface16 surface(list->m_siWidth, list->m_siHeight);
+        surface.Fill(0);
+        CSurfaceDrawScope scope(g_Graphics, &surface);
+        list->Draw(static_cast<SI16>(-list->m_siX), static_cast<SI16>(-list->m_siY), 0);
+        return surface;
+    };
+    struct sWindow {
+        const char* name;
+        SI16 index;
+        CListView* (*list)(CDialogBase*);
+    };
+    const sWindow windows[] = {
+        // made with the game screen: its cells again from the person's slots
+        {"inventory", DLG_NEWINVENTORY0,
+         [](CDialogBase* d) {
+             static_cast<CNNewInventoryDlg*>(d)->Refresh();
+             return dynamic_cast<CListView*>(d->GetController(17));
+         }},
+        {"shop", DLG_NPCTRADE1,
+         [](CDialogBase* d) {
+             static_cast<CNNPCTrade1Dlg*>(d)->Action();  // its timer's pass follows the person's slots
+             return static_cast<CNNPCTrade1Dlg*>(d)->GetInventoryList();
+         }},
+        {"trade", DLG_PRIVATETRADE,
+         [](CDialogBase* d) { return static_cast<CNPrivateTradeDlg*>(d)->GetItemPage()->GetList(); }},
+    };
+    for (const sWindow& w : windows) {
+        SCOPED_TRACE(w.name);
+        client->CreateInterface(w.index, false);
+        CDialogBase* d = client->GetDialog(w.index);
+        ASSERT_NE(d, nullptr);
+        CListView* list = w.list(d);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetItemCount(), static_cast<SI16>(std::size(carried)));
+        const CSurface16 shown = draw(list);
+        list->SetShowCounts(false);
+        const CSurface16 uncounted = draw(list);
+        list->SetShowCounts(true);
+        for (SI16 cell = 0; cell <= static_cast<SI16>(std::size(carried)); ++cell) {
+            const SI32 x = list->m_siLeftMargin + cell % list->m_siColumns * (list->m_siCellWidth + list->m_siGapX);
+            const SI32 y = list->m_siTopMargin + cell / list->m_siColumns * (list->m_siCellHeight + list->m_siGapY);
+            const size_t n = colours(shown, x, y, list->m_siCellWidth, list->m_siCellHeight);
+            if (cell == static_cast<SI16>(std::size(carried))) {
+                EXPECT_LE(n, 3u) << "the empty cell";
+                continue;
+            }
+            ASSERT_NE(list->GetItem(cell), nullptr) << cell;
+            EXPECT_GE(n, 4u) << list->GetItem(cell)->szName << " shows no picture";
+            bool counted = false;
+            for (SI32 row = y + 29; row < y + 41; ++row)
+                for (SI32 col = x; col < x + 8; ++col) counted |= shown.GetPixel(col, row) != uncounted.GetPixel(col, row);
+            EXPECT_TRUE(counted) << list->GetItem(cell)->szName << " shows no count";
+        }
+    }
+    EXPECT_EQ(Misses(), "");
+}
+
 // Below the mall's level the notice says so in words.
 TEST_P(SampleMenuWindowsTest, TheItemMallBelowItsLevelSaysWhenItOpens) {
     client->CreateInterface(DLG_NEWITEMMALL, false);
@@ -215,6 +310,73 @@ TEST_P(SampleMenuWindowsTest, TheItemMallBelowItsLevelSaysWhenItOpens) {
     for (CControllerObj* c = notice->FirstController(); c; c = notice->NextController(c))
         if (c->GetText()) words += c->GetText();
     EXPECT_EQ(words, "The item mall opens at level 30.");
+    EXPECT_EQ(Misses(), "");
+}
+
+// Windows that stand on the screen together lie apart, and off the player's character in the view's
+// middle: at the first log-in the pupil's window (opened by the person record) and the recommender
+// question (centred by its class; on the 880-pixel-wide screens it stands partly over the pupil's
+// window, which is wider than either side beside it), and the equipment beside the inventory.
+TEST_P(SampleMenuWindowsTest, WindowsShownTogetherLieApartAndOffThePlayersCharacter) {
+    struct sRect {
+        SI32 x, y, w, h;
+    };
+    const auto rect = [this](SI32 index) {
+        const CDialogBase* d = client->GetDialog(index);
+        return d && d->m_bShow ? sRect{d->m_siX, d->m_siY, d->m_siWidth, d->m_siHeight} : sRect{0, 0, 0, 0};
+    };
+    const auto apart = [](const sRect& a, const sRect& b) {
+        return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    };
+    // the character stands at the middle of the view, the window's part of the interface
+    const SI32 left = cltClient::kViewMarginX, top = cltClient::kViewMarginY;
+    const SI32 middleX = left + (client->GetScreenXSize() - left) / 2, middleY = top + (client->GetScreenYSize() - top) / 2;
+    const auto offMiddle = [&](const sRect& r) {
+        return !(middleX >= r.x && middleX < r.x + r.w && middleY >= r.y && middleY < r.y + r.h);
+    };
+    auto* question = dynamic_cast<CNRecommendPersonDlg*>(client->GetDialog(DLG_RECOMMENDPERSON));
+    if (!question) {
+        client->CreateInterface(DLG_RECOMMENDPERSON, false);
+        question = dynamic_cast<CNRecommendPersonDlg*>(client->GetDialog(DLG_RECOMMENDPERSON));
+    }
+    ASSERT_NE(question, nullptr);
+    question->Open();
+    client->OpenDialog(DLG_CHILD);
+    const sRect pupil = rect(DLG_CHILD), asked = rect(DLG_RECOMMENDPERSON);
+    ASSERT_GT(pupil.w, 0);
+    ASSERT_GT(asked.w, 0);
+    if (client->GetScreenXSize() > 880) {
+        EXPECT_TRUE(apart(pupil, asked)) << pupil.x + pupil.w << " over " << asked.x;
+    }
+    EXPECT_TRUE(offMiddle(pupil));
+
+    if (client->siScreenMode != 2 && client->siScreenMode != 4) return;  // the menu bar's modes
+    Click(kMenuBar, 53);
+    CNStatusBarDlg::HasClicked() = false;
+    Click(kMenuBar, 54);
+    const sRect equipment = rect(198), inventory = rect(197);
+    ASSERT_GT(equipment.w, 0);
+    ASSERT_GT(inventory.w, 0);
+    EXPECT_TRUE(apart(equipment, inventory)) << equipment.x + equipment.w << " over " << inventory.x;
+    EXPECT_TRUE(offMiddle(equipment));
+    EXPECT_TRUE(offMiddle(inventory));
+}
+
+// With the item mall closed on the world, its button's notice says so and names the world chosen in
+// the world list.
+TEST_P(SampleMenuWindowsTest, TheItemMallClosedOnTheWorldSaysSoWithTheWorldsName) {
+    if (client->siScreenMode != 2 && client->siScreenMode != 4) return;  // the menu bar's modes
+    std::snprintf(client->szSelectedWorldName, sizeof client->szSelectedWorldName, "World1");
+    client->uiWorldSetting[cltClient::kItemMallSetting] = 0;
+    Click(kMenuBar, 56);
+    CDialogBase* notice = client->GetDialog(DLG_NOTIFYMSG);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->m_bShow);
+    EXPECT_STREQ(notice->m_szTitle, "ItemMall");
+    std::string words;
+    for (CControllerObj* c = notice->FirstController(); c; c = notice->NextController(c))
+        if (c->GetText()) words += c->GetText();
+    EXPECT_EQ(words, "The item mall is not open on World1.");
     EXPECT_EQ(Misses(), "");
 }
 

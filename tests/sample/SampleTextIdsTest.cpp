@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 constexpr const char* kClientFolders[] = {"NLib", "client", "common", "dialogs", "graphics", "handlers", "interface"};
 // The sample folder's text tables (tests/fixtures), as the sample folder joins them.
 constexpr const char* kSampleTables[] = {"items/folder/TextMgr.txt", "client/SampleTexts.txt",
-                                         "client/SampleWindowTexts.txt"};
+                                         "client/SampleWindowTexts.txt", "client/SampleGameWindowTexts.txt"};
 constexpr const char* kNotYetWritten = "client/SampleTextsNotYetWritten.txt";
 
 // Each number asked for as GetTxtFromMgr(N) in the files under the folders, with the first file that

@@ -35,9 +35,9 @@ public:
         if (m_pInner) m_pInner->HideLogin();
     }
     bool IsLoginShown() const override { return m_pInner ? m_pInner->IsLoginShown() : bLoginShown; }
-    // As the face says: shown unless the client holds the login's credentials.
+    // As the face says: shown unless a publisher login mode is on.
     void SetLoginStatus(const char* text) override {
-        const bool shown = !m_client.HoldsLoginCredentials();
+        const bool shown = !m_client.IsPublisherLoginOn();
         clStatus.push_back({text ? text : "", shown});
         if (shown) bLoginShown = true;
         if (m_pInner) m_pInner->SetLoginStatus(text);

@@ -9,6 +9,7 @@
 #include <map>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,7 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/ItemFixtureFolder.h"
 #include "tests/support/SampleWindowLayouts.h"
+#include "tests/support/ZipWriter.h"
 
 namespace testsupport {
 
@@ -79,13 +81,13 @@ constexpr const char* kQuestFolders[] = {
     "Makeartifact1", "HuntingGround12",
 };
 
-// The hero part tables without rows: three words, the row count and the column names.
+// The hero part tables without rows: three words, the row count and the column names (the action
+// codes come with the heroes' pictures).
 constexpr const char* kHeroPartTables[][2] = {
     {"CCD/Txt/Helmet.txt", "hero part table 0 a b c\n"},
     {"CCD/Txt/Weapon.txt", "hero part table 0 a b c d e\n"},
     {"CCD/Txt/Mantle.txt", "hero part table 0 a b c\n"},
     {"CCD/Txt/Horse.txt", "hero part table 0 a b c\n"},
-    {"CCD/Txt/ActionCode.txt", "hero action codes 0 a b c d e f\n"},
 };
 
 // The balloon sprites of the chat surface.
@@ -183,16 +185,18 @@ public:
         }
     }
     // Clear pixels next to a drawn one take the outline colour.
-    void Outline() {
+    void Outline(UI8 edge = kOutline) { OutlineWithin(0, 0, m_width, m_height, edge); }
+    // The same within the rows and columns given.
+    void OutlineWithin(int x0, int y0, int x1, int y1, UI8 edge = kOutline) {
         std::vector<UI8> out = m_pixels;
-        for (int y = 0; y < m_height; ++y)
-            for (int x = 0; x < m_width; ++x) {
+        for (int y = std::max(y0, 0); y < std::min(y1, m_height); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, m_width); ++x) {
                 if (m_pixels[y * m_width + x] != kClear) continue;
                 const bool near = (x > 0 && m_pixels[y * m_width + x - 1] != kClear) ||
                                   (x + 1 < m_width && m_pixels[y * m_width + x + 1] != kClear) ||
                                   (y > 0 && m_pixels[(y - 1) * m_width + x] != kClear) ||
                                   (y + 1 < m_height && m_pixels[(y + 1) * m_width + x] != kClear);
-                if (near) out[y * m_width + x] = kOutline;
+                if (near) out[y * m_width + x] = edge;
             }
         m_pixels = out;
     }
@@ -206,7 +210,12 @@ public:
     }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    UI8 Pixel(int x, int y) const { return m_pixels[y * m_width + x]; }
+    // The drawn pixels of another picture's frame in the making, its top left at (x, y).
+    void Paste(const Picture& other, int x, int y) {
+        for (int py = 0; py < other.m_height; ++py)
+            for (int px = 0; px < other.m_width; ++px)
+                if (const UI8 c = other.m_pixels[py * other.m_width + px]; c != kClear) Dot(x + px, y + py, c);
+    }
 
 private:
     int m_width, m_height;
@@ -287,28 +296,37 @@ struct sSampleKind {
     UI8 colour;
     int speed;
     int exp = 0;  // the worth a kill of the kind starts from (the creation table's value A)
+    // the feet over the picture's bottom, and the body's width and height in hundredths of the
+    // picture's (the width also places the balloon over the head)
+    int foot = 6, body = 65, bodyHeight = 65;
     bool still = false;  // never walks nor fights: its walk, swing and fall show it standing
 };
+// The heroes are drawn from the composed hero image, whose 320 x 240 box holds a figure as large as
+// the other kinds': its body is 21 and 22 hundredths of the box.
 constexpr sSampleKind kKinds[] = {
-    {5, "KIND_HERO1", "ATB_MOVE|ATB_ATTACK", 40005, kRed, 10},
-    {6, "KIND_HEROINE1", "ATB_MOVE|ATB_ATTACK", 40006, kBlue, 10},
-    {7, "KIND_HERO2", "ATB_MOVE|ATB_ATTACK", 40007, kGreen, 10},
-    {8, "KIND_HEROINE2", "ATB_MOVE|ATB_ATTACK", 40008, kPurple, 10},
+    {5, "KIND_HERO1", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40005, kRed, 10, 0, 6, 21, 22},
+    {6, "KIND_HEROINE1", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40006, kBlue, 10, 0, 6, 21, 22},
+    {7, "KIND_HERO2", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40007, kGreen, 10, 0, 6, 21, 22},
+    {8, "KIND_HEROINE2", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40008, kPurple, 10, 0, 6, 21, 22},
     {30, "KIND_RACCOON", "ATB_MOVE|ATB_ATTACK|ATB_MONSTER", 40030, kFur, 6, kSampleRaccoonExp},
     {kSampleShopKind, "KIND_WAITINGWOMAN", "ATB_SYSTEMNPC", 40010, kPurple, 10},
-    {kSampleQuestGiverKind, "KIND_WAITINGMAN", "ATB_SYSTEMNPC", 40011, kWhite, 10, 0, true},
+    {kSampleQuestGiverKind, "KIND_WAITINGMAN", "ATB_SYSTEMNPC", 40011, kWhite, 10, 0, 6, 65, 65, true},
 };
 
 // The game server's waiting character, the kind of a connection before its person comes.
 constexpr sSampleKind kWaitingKind = {9, "KIND_WAITING", "ATB_MOVE", 40005, kRed, 10};
 
-std::string KindSpriteFile(const sSampleKind& k) { return std::string("Char/") + k.name + ".Spr"; }
+// The heroes are drawn from the hero image, not from their kind's picture: the four hero kinds share
+// one, which keeps the folder small.
+bool IsHeroKind(const sSampleKind& k) { return std::string(k.atb).find("ATB_HERO") != std::string::npos; }
+std::string KindSpriteFile(const sSampleKind& k) {
+    return IsHeroKind(k) ? std::string("Char/HERO.Spr") : std::string("Char/") + k.name + ".Spr";
+}
 
 void WriteKinds(bool withWaitingKind) {
     std::string unique = "kind numbers\n<data>\nnumber\tname\n";
-    // the kinds' layout: the feet 6 pixels over the picture's bottom, the balloon over the head at
-    // 65 hundredths of the picture's height; the body a click takes, 65 hundredths of the picture's
-    // width and height
+    // the kinds' layout: the feet over the picture's bottom, the body a click takes in hundredths of
+    // the picture's width and height (each kind's own)
     std::string create =
         "kinds\n<data>\nkind\tcode\tc3\tvalueA\tsize\tblock\tatb\tservicearea\tvalueB\tvalueC\tname\tgroup\tprice\t"
         "rate\tvalueD\tc16\tc17\tc18\tc19\tc20\tc21\tc22\tlayout0\tlayout1\tfoot\tbody\tbodyheight\n";
@@ -324,7 +342,8 @@ void WriteKinds(bool withWaitingKind) {
     for (const sSampleKind& k : kinds) {
         unique += std::to_string(k.number) + "\t" + k.name + "\n";
         create += std::string(k.name) + "\t" + k.name + "\t0\t" + std::to_string(k.exp) + "\t1\t\t" + k.atb + "\tSERVICEAREA_ATB_ENGLISH\t\t0\t" +
-                  std::to_string(k.text) + "\t\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t6\t65\t65\n";
+                  std::to_string(k.text) + "\t\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t" + std::to_string(k.foot) + "\t" +
+                  std::to_string(k.body) + "\t" + std::to_string(k.bodyHeight) + "\n";
         attacks += std::string(k.name) + "\tx\t0\tATTACKTYPE_HAND\t\t0\t" + std::to_string(k.speed) +
                    "\t1\t0\t0\t0\t0\t0\t5\t5\t5\t5\t0\t5\t5\t0\t1\t0\t0\t0\t0\t5\n";
         const std::string file = KindSpriteFile(k);
@@ -339,7 +358,8 @@ void WriteKinds(bool withWaitingKind) {
         // the fall: the standing frame held for a moment, so that a killed character has its dying
         files += std::string(k.name) + "\tANITYPE_DYING\t1\t" + file + "\t" + std::to_string(kStandFrame) +
                  "\t1\t1\t4\t0\t-1\t\t0\t0\t\t-1\n";
-        WriteGameFile(file, CharacterSprite(k.number == 30, k.colour, k.still));
+        if (!IsHeroKind(k) || k.number == kKinds[0].number)
+            WriteGameFile(file, CharacterSprite(k.number == 30, k.colour, k.still));
     }
     WriteTable("Data/kindinfo_Unique.txt", unique, FileForm::Container);
     WriteTable("Data/KindInfo_Create.txt", create, FileForm::Container);
@@ -443,7 +463,7 @@ constexpr const char* kNamedInterfacePictures[] = {
     "NInterface/Button/BUTTON_4X24_00_000.SPR",       "NInterface/Button/Button_106X20_00_000.SPR",
     "NInterface/Button/Button_16x18_00_000.SPR",      "NInterface/Button/Button_19x18_00_001.SPR",
     "NInterface/Button/Button_22x18_00_000.SPR",      "NInterface/Button/Button_34x33_00_000.SPR",
-    "ninterface/button/BUTTON_63X12_00_000.SPR",      "ninterface/image/IMAGE_82X21_00_000.SPR",
+    "ninterface/button/BUTTON_63X12_00_000.SPR",
     "NInterface/Common/Common_4X17_00_103.SPR",       "NInterface/Interface/INTERFACE_344X160_CHATEDIT.SPR",
     "NInterface/Interface/INTERFACE_344X26_00_000.SPR", "NInterface/Interface/INTERFACE_344X510_CHATEDIT.SPR",
     "NInterface/Interface/INTERFACE_344X90_CHATEDIT.SPR", "NInterface/Interface/INTERFACE_344x42_CHAT.SPR",
@@ -461,6 +481,9 @@ constexpr const char* kNamedInterfacePictures[] = {
     "ninterface/image/IMAGE_20X22_00_000.SPR",        "ninterface/image/IMAGE_20X24_01_000.SPR",
     // the status bar's menu button
     "NInterface/Button/BUTTON_114x23_00_000.SPR",
+    // the pop-up list's arrows, the hint's page, the structures' buttons and the ruler's lists
+    "NInterface/Button/BUTTON_13x22_00_000.SPR", "NInterface/Image/Image_256x286_00_000.SPR",
+    "ninterface/button/BUTTON_62X43_00_000.spr", "NInterface/Common/Common_4X20_00_103.Spr",
 };
 
 // The frames (with a title strip, and plain for the pages inside a window), box and button of the
@@ -582,6 +605,8 @@ void WriteInterfacePictures() {
     WriteGameFile("ninterface/interface/INTERFACE_20X20_00_109.SPR", frames.Bytes());
     WriteGameFile("NInterface/Common/COMMON_16X15_00_109.SPR", NinePieces(16, 15, kBox, kBoxEdge));
     WriteGameFile("NInterface/Button/BUTTONA_4X24_00_103.SPR", ButtonFrames(4, 24, true));
+    // the structure windows' tabs in two rows
+    WriteGameFile("NInterface/Button/BUTTONA_4X16_00_103.SPR", ButtonFrames(4, 16, true));
     WriteGameFile("NInterface/Common/Common_12X12_00_000.Spr", CheckBoxSheet());
     WriteGameFile("NInterface/Button/Button_16X15_00_000.Spr", SmallButtonSheet());
     WriteGameFile(kVolumeMarkSpr, VolumeMarks());
@@ -599,23 +624,26 @@ std::string StyledLine(const std::string& kind, const std::string& name, int x, 
 
 // The pupil's window, which the game server's person record opens for a player below level 20
 // without a teacher: its frame and controls where the window's class puts them, at the view's left
-// edge, clear of the player's character in the view's middle at every screen mode.
+// edge, clear of the player's character in the view's middle at every screen mode, and of the
+// recommender question that the same first log-in centres on the screen (from x 430 on the sample's
+// 1,024 x 768 screen; on the 800 x 600 one the centred question stands partly over it). Its list is
+// as wide as its five columns.
 void WriteChildLayout() {
-    std::string text = std::string("dialog>dialog,dialog_Child,84,150,360,400,") + kFrameSpr +
-                       ",360,400,1,9,0,0,,0,Teacher,0,1,1,\n";
-    text += StyledLine("editbox", "editbox_NONAME1", 10, 25, 340, 70, kBoxSpr, 9, ",1,1,");
+    std::string text = std::string("dialog>dialog,dialog_Child,80,150,344,400,") + kFrameSpr +
+                       ",344,400,1,9,0,0,,0,Teacher,0,1,1,\n";
+    text += StyledLine("editbox", "editbox_NONAME1", 4, 25, 336, 70, kBoxSpr, 9, ",1,1,");
     const struct {
         const char* name;
         int x, y;
         const char* caption;
-    } buttons[] = {{"button_NONAME1", 10, 370, "Help,"},     {"button_NONAME2", 204, 100, "Whisper,"},
+    } buttons[] = {{"button_NONAME1", 4, 370, "Help,"},      {"button_NONAME2", 204, 100, "Whisper,"},
                    {"button_NONAME4", 274, 100, "Page,"},    {"button_NONAME5", 204, 370, "Take,"},
                    {"button_NONAME6", 274, 370, "Whisper,"}};
     for (const auto& b : buttons) text += StyledLine("button", b.name, b.x, b.y, 66, 24, kButtonSpr, 3, b.caption);
     const std::pair<const char*, int> labels[] = {
         {"statictext_NONAME1", 100}, {"statictext_NONAME2", 120}, {"statictext_NONAME3", 145}, {"statictext_NONAME4", 345}};
-    for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 10, y, 190, 18, nullptr, 1, ",");
-    text += StyledLine("listbox", "listbox_NONAME1", 10, 165, 340, 175, kBoxSpr, 9, "0,0,18,1,");
+    for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 4, y, 190, 18, nullptr, 1, ",");
+    text += StyledLine("listbox", "listbox_NONAME1", 4, 165, 336, 175, kBoxSpr, 9, "0,0,18,1,");
     WriteGameFile("NInterface/Data/NTeacherDlg/DLG_Child.ddf", text);
 }
 
@@ -830,15 +858,36 @@ std::string CaptionOf(const std::string& name) {
 
 // A layout whose controls run in rows across the dialog in the order given, each kind at one size
 // (lists across the whole row), in the sample's style; the dialog at (x, y) is as high as its rows,
-// or minHeight where it holds pages below them.
+// or minHeight where it holds pages below them. A control of kind "break" starts the next row, and a
+// name may end in "/WxH", that control's size. A page (closable off) and an untitled notice neither
+// move nor close.
 void WriteFlowLayout(const std::string& gamePath, const std::string& entry, const std::string& title, int x, int y,
                      int width, const std::vector<entrytest::sControlName>& controls, int minHeight = 0,
-                     int slotSize = 0) {
+                     int slotSize = 0, bool closable = true) {
     constexpr int kGap = 6, kMargin = 10;
     const int top = title.empty() ? kMargin : 26;
     std::string body;
-    int cx = kMargin, cy = top, rowHeight = 0;
-    for (const entrytest::sControlName& c : controls) {
+    int cx = kMargin, cy = top, rowHeight = 0, atBottom = 0;
+    for (entrytest::sControlName c : controls) {
+        if (c.kind == "break") {
+            if (cx > kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
+            continue;
+        }
+        int givenW = 0, givenH = 0, atX = -1, atY = -1;
+        std::string picture;  // a whole picture of its own, after '!'
+        if (const size_t bang = c.name.find('!'); bang != std::string::npos) {
+            picture = c.name.substr(bang + 1);
+            c.name.erase(bang);
+        }
+        if (const size_t at = c.name.find('@'); at != std::string::npos) {
+            std::sscanf(c.name.c_str() + at + 1, "%d,%d", &atX, &atY);
+            const size_t end = c.name.find('/', at);
+            c.name.erase(at, end == std::string::npos ? std::string::npos : end - at);
+        }
+        if (const size_t slash = c.name.find('/'); slash != std::string::npos) {
+            std::sscanf(c.name.c_str() + slash + 1, "%dx%d", &givenW, &givenH);
+            c.name.erase(slash);
+        }
         const std::string caption = CaptionOf(c.name);
         int w = 120, h = 20;
         const char* image = nullptr;
@@ -853,6 +902,9 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
             w = width - 2 * kMargin, h = 48, image = kBoxSpr, pieces = 9, tail = ",1,1,";
         } else if (c.kind == "editbox") {
             w = 150, image = kBoxSpr, pieces = 9, tail = ",0,0,";
+        } else if (c.kind == "chatedit") {
+            // the chat's lines on a box, four pixels in from its edges
+            w = width - 2 * kMargin, h = 110, image = kBoxSpr, pieces = 9, tail = ",16,1,4,4,";
         } else if (c.kind == "listbox" || c.kind == "listview") {
             w = width - 2 * kMargin, h = 110, image = kBoxSpr, pieces = 9;
             if (slotSize > 0 && c.kind == "listview") w = h = slotSize;  // one item's slot
@@ -868,16 +920,46 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
         } else if (c.kind == "outline") {
             w = h = 0;
         }
+        if (givenW > 0) w = givenW;
+        if (givenH > 0) h = givenH;
+        if (!picture.empty()) {
+            // one whole picture: not sliced
+            std::string line = StyledLine(c.kind, c.name, std::max(atX, 0), std::max(atY, 0), w, h, picture.c_str(), 1,
+                                          tail);
+            const std::string sliced = picture + "," + std::to_string(w) + "," + std::to_string(h) + ",1,";
+            line.replace(line.find(sliced), sliced.size(), picture + "," + std::to_string(w) + "," + std::to_string(h) + ",0,");
+            if (atX >= 0) {
+                body += line;
+                atBottom = std::max(atBottom, atY + h);
+                continue;
+            }
+            if (cx + w > width - kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
+            std::vector<std::string> f = SplitFields(line);
+            f[2] = std::to_string(cx), f[3] = std::to_string(cy);
+            line.clear();
+            for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+            body += line;
+            cx += w + kGap;
+            rowHeight = std::max(rowHeight, h);
+            continue;
+        }
+        if (atX >= 0) {
+            // placed where it is given, apart from the rows
+            body += StyledLine(c.kind, c.name, atX, atY, w, h, image, pieces, tail);
+            atBottom = std::max(atBottom, atY + h);
+            continue;
+        }
         if (cx + w > width - kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
         body += StyledLine(c.kind, c.name, cx, cy, w, h, image, pieces, tail);
         cx += w + kGap;
         rowHeight = std::max(rowHeight, h);
     }
-    const int height = std::max(cy + rowHeight + kMargin, minHeight);
+    const int height = std::max({cy + rowHeight + kMargin, atBottom + kMargin, minHeight});
     const std::string size = std::to_string(width) + "," + std::to_string(height);
     WriteGameFile(gamePath, "dialog>dialog," + entry + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
                                 "," + (title.empty() ? kPlainFrameSpr : kFrameSpr) + "," + size + ",1,9,0,0,,0," + title +
-                                ",0,1,1,\n" + body);
+                                // without a title there is no bar to carry the close mark
+                                (closable && !title.empty() ? ",0,1,1,\n" : ",0,0,0,\n") + body);
 }
 
 // The inventory's buttons stand in the 36-pixel column left of its cells: words that fit it.
@@ -886,7 +968,6 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
 // lie below them.
 constexpr int kLoginHang = 48;
 constexpr const char* kLoginPanelSpr = "NInterface/Interface/SAMPLE_LOGIN_340X298.SPR";
-constexpr const char* kWorldListPanelSpr = "NInterface/Interface/SAMPLE_WORLDLIST_780X540.SPR";
 // the character select and the make panel share one
 constexpr const char* kSelectPanelSpr = "NInterface/Interface/SAMPLE_SELECTCHAR_780X600.SPR";
 
@@ -903,6 +984,15 @@ void PixelWord(Picture& p, int x, int y, const std::string& word, UI8 colour) {
         {'N', {"#...#", "##..#", "#.#.#", "#.#.#", "#..##", "#...#", "#...#"}},
         {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
         {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+        {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+        {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+        {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
+        {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+        {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+        {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+        {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+        {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
     };
     for (char c : word) {
         const auto glyph = kGlyphs.find(c);
@@ -964,26 +1054,69 @@ void WriteLoginLayout() {
     WriteHangingPanel(kLoginPanelSpr, width, height, true, true, "LOGIN");
 }
 
-// The world list keeps its controls where they are (its first one stands 60 down), under a panel
-// without a title strip.
+// The world list on a plain sliced frame whose top rows hang above the view (the class puts it at
+// y -8 of a window), the rows at the left where the class puts them, the chosen world's picture,
+// words and figures beside them.
 void WriteWorldListLayout() {
-    int width = 0, height = 0;
-    WriteGameFile("NInterface/Data/DLG_NSelectWorldList.ddf",
-                  HangLayout(ReadFixture("client/DLG_NSelectWorldList.ddf"), kWorldListPanelSpr, 0, &width, &height));
-    WriteHangingPanel(kWorldListPanelSpr, width, height, false, false);
+    WriteGameFile("NInterface/Data/DLG_NSelectWorldList.ddf", ReadFixture("client/DLG_NSelectWorldList.ddf"));
+    // the world's picture (its picture number 1): the village's gate under a sky, on grass
+    Picture village(200, 120);
+    village.Box(0, 0, 200, 76, kBlue);
+    village.Ellipse(168, 22, 12, 12, kWhite);
+    village.Box(0, 76, 200, 120, kGrass);
+    village.Box(20, 100, 180, 108, kRoad);
+    village.Box(70, 44, 80, 100, kGateWood);
+    village.Box(120, 44, 130, 100, kGateWood);
+    village.Box(64, 36, 136, 46, kRoof);
+    village.Box(150, 62, 186, 96, kWall);
+    village.Box(146, 52, 190, 64, kRoof);
+    village.Box(10, 66, 40, 96, kWall);
+    village.Box(6, 56, 44, 68, kRoof);
+    village.Box(0, 0, 200, 1, kPanelEdge);
+    village.Box(0, 119, 200, 120, kPanelEdge);
+    village.Box(0, 0, 1, 120, kPanelEdge);
+    village.Box(199, 0, 200, 120, kPanelEdge);
+    village.AddFrame();
+    WriteGameFile("NInterface/Image/SAMPLE_WORLD_200X120.SPR", village.Bytes());
+    // a row's state: a lamp and its word, for a quiet, a busy and a full world and a closed one
+    const std::pair<UI8, const char*> states[] = {{kGreen, "OPEN"}, {kRoad, "BUSY"}, {kRed, "FULL"},
+                                                  {kButtonDisabled, "CLOSED"}};
+    Picture icon(82, 21);
+    for (const auto& [lamp, word] : states) {
+        icon.Box(0, 0, 82, 21, kBoxEdge);
+        icon.Box(1, 1, 81, 20, kBox);
+        icon.Ellipse(11, 10, 6, 6, kOutline);
+        icon.Ellipse(11, 10, 5, 5, lamp);
+        PixelWord(icon, 24, 7, word, kOutline);
+        icon.AddFrame();
+    }
+    WriteGameFile("ninterface/image/IMAGE_82X21_00_000.SPR", icon.Bytes());
 }
+
+void MakeStructurePage(const std::string& file);
 
 // The windows of the sample's own layout table, their controls in rows under their titles.
 void WriteSampleWindowLayouts() {
-    for (const sSampleWindowLayout& layout : SampleMallWindowLayouts()) {
+    std::vector<sSampleWindowLayout> all = SampleMallWindowLayouts();
+    for (const sSampleWindowLayout& layout : SampleGameWindowLayouts()) all.push_back(layout);
+    for (const sSampleWindowLayout& layout : all) {
         std::vector<entrytest::sControlName> controls;
         std::vector<std::pair<std::string, std::string>> captions;
         std::istringstream words(layout.controls);
         for (std::string word; words >> word;) {
+            if (word == "|") {
+                controls.push_back({"break", "", 0});
+                continue;
+            }
+            // without "kind:" the kind is the name's first word; "~" stands for a space in a name
+            if (word.find(':') == std::string::npos) word = word.substr(0, word.find('_')) + ":" + word;
+            std::replace(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(std::min(word.find('='), word.size())),
+                         '~', ' ');
             if (const size_t equals = word.find('='); equals != std::string::npos) {
                 std::string caption = word.substr(equals + 1);
                 std::replace(caption.begin(), caption.end(), '_', ' ');
-                captions.push_back({word.substr(word.find(':') + 1, equals - word.find(':') - 1), caption});
+                const std::string named = word.substr(word.find(':') + 1, equals - word.find(':') - 1);
+                captions.push_back({named.substr(0, named.find_first_of("/@!")), caption});
                 word.erase(equals);
             }
             const size_t colon = word.find(':');
@@ -998,7 +1131,10 @@ void WriteSampleWindowLayouts() {
             const int first = std::atoi(name.c_str() + digits), last = std::atoi(name.c_str() + dash + 1);
             for (int n = first; n <= last; ++n) controls.push_back({kind, name.substr(0, digits) + std::to_string(n), 0});
         }
-        WriteFlowLayout(layout.file, layout.entry, layout.title, 200, 100, 420, controls, 0, layout.slotSize);
+        WriteFlowLayout(layout.file, layout.entry, layout.title, layout.x, layout.y, layout.width, controls,
+                        layout.minHeight, layout.slotSize, !layout.page);
+        if (layout.page && std::string(layout.file).find("/NStructureDlg/DLG_") != std::string::npos)
+            MakeStructurePage(layout.file);
         // a caption that starts with a number would name a text: the days in words
         std::string text = ReadGameFile(layout.file);
         for (const auto& [name, caption] : captions) {
@@ -1093,6 +1229,22 @@ void WriteTestedWindowLayouts() {
     std::string maker = ReadGameFile(makeshoptest::kNPCLayout);
     if (const size_t at = maker.find(",Request cancel,"); at != std::string::npos) maker.replace(at, 16, ",Cancel,");
     if (const size_t at = maker.find(",Request start,"); at != std::string::npos) maker.replace(at, 15, ",Start,");
+    {
+        // the weapons' list is a box to choose from
+        std::istringstream lines(maker);
+        maker.clear();
+        for (std::string line; std::getline(lines, line);) {
+            std::vector<std::string> f = SplitFields(line);
+            if (f.size() > 10 && f[0] == "combobox>combobox") {
+                f[6] = kBoxSpr;
+                f[9] = "1";
+                f[10] = "9";
+                line.clear();
+                for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+            }
+            maker += line + "\n";
+        }
+    }
     WriteGameFile(makeshoptest::kNPCLayout, maker);
     StyleTestLayout(&makeshoptest::WriteBeginnerLayout, makeshoptest::kBeginnerLayout, 200, 100, "Beginner's weapon");
     StyleTestLayout(&makeshoptest::WriteTrialLayout, makeshoptest::kTrialLayout, 200, 100, "Trial making");
@@ -1107,9 +1259,9 @@ void WriteTestedWindowLayouts() {
         chat += StyledLine("checkbox", "checkbox_NONAME" + n, 150, 28 + 20 * i, 16, 16, nullptr, 1, ",");
     }
     WriteGameFile(questtest::SetChatLayout().file, chat);
-    // the monster attack's poster, with its close button: the wanted picture beside the time left
+    // the monster attack's poster, shown while the event runs: the wanted picture beside the time left
     std::string poster = "dialog>dialog,dialog_MonsterAttackEvent,300,60,320,50," + std::string(kPlainFrameSpr) +
-                         ",320,50,1,9,0,0,,0,,0,1,1,\n";
+                         ",320,50,1,9,0,0,,0,,0,1,0,\n";
     poster += StyledLine("imagestatic", "imagestatic_wanted", 5, 5, 40, 40, nullptr, 1, ",");
     poster += StyledLine("statictext", "statictext_remain_time", 52, 16, 260, 18, nullptr, 1, ",");
     WriteGameFile(questtest::MonsterAttackLayout().file, poster);
@@ -1125,7 +1277,7 @@ void WriteTestedWindowLayouts() {
     help.Box(8, 28, 11, 31, kWhite);
     help.AddFrame();
     WriteGameFile("NInterface/Image/SAMPLE_HELP_32X34.SPR", help.Bytes());
-    std::string button = "dialog>dialog,dialog_helpbutton,700,210,32,34,,32,34,0,1,0,0,,0,,0,0,1,\n";
+    std::string button = "dialog>dialog,dialog_helpbutton,700,210,32,34,,32,34,0,1,0,0,,0,,0,0,0,\n";
     std::string image = StyledLine("imagestatic", "imagestatic_help", 0, 0, 32, 34, "NInterface/Image/SAMPLE_HELP_32X34.SPR",
                                    1, ",");
     const std::string sliced = "NInterface/Image/SAMPLE_HELP_32X34.SPR,32,34,1,";
@@ -1157,7 +1309,17 @@ void WriteMenuWindowLayouts() {
     flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf", "dialog_person", person}, "", 10, 84,
          400);
     flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf", "dialog_person", person}, "", 10, 84, 400);
-    StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 540, 200, "Equipment");
+    // the equipment at the view's left, the inventory (its class puts it at the right edge) beside it
+    // with the player's character between them in the view's middle, at every screen mode
+    StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 84, 150, "Equipment");
+    // the page's tabs (the player's and the three summons') and the weapon, costume and form switches
+    SetLayoutCaptions(entrytest::EquipLayout().file, {{"button_NONAME1", "Me"},
+                                                      {"button_NONAME2", "One"},
+                                                      {"button_NONAME3", "Two"},
+                                                      {"button_NONAME4", "Three"},
+                                                      {"button_NONAME5", "Arms"},
+                                                      {"button_NONAME6", "Wear"},
+                                                      {"button_NONAME7", "Form"}});
     StyleLayout(&menustest::WriteInventoryLayout, menustest::kInventoryLayout, 640, 300, "Inventory");
     // the inventory's side column is 36 wide: words that fit it (the extended view shows the bags)
     SetLayoutCaptions(menustest::kInventoryLayout, {{"button_NONAME4", "Ench."}, {"button_NONAME2", "Bag"}});
@@ -1435,7 +1597,28 @@ void WriteSampleNoticeWindows() {
     auto middle = [](const entrytest::sLayoutSpec& spec, const std::string& title, int width) {
         WriteFlowLayout(spec.file, spec.dialog, title, 80 + (800 - width) / 2, 160, width, spec.controls);
     };
-    middle(entrytest::DeathLayout(), "Death", 260);
+    // the death notice: the fallen hero's picture beside the words of who felled him and what he lost
+    middle({entrytest::DeathLayout().file,
+            entrytest::DeathLayout().dialog,
+            {{"imagestatic", "imagestatic_death_info1/64x64", 0}, {"statictext", "statictext_death/250x64", 0}}},
+           "Death", 340);
+    // the pictures of the fallen heroes (kinds 5 to 8): a grave stone in the hero's colour, four frames
+    // of a ghost rising over it
+    constexpr const char* kFallen[] = {"Interface/DeathHero/DeathHero0.SPR", "Interface/DeathHeroine/DeathHeroine0.SPR",
+                                       "Interface/DeathHero/DeathHero1.SPR", "Interface/DeathHeroine/DeathHeroine1.SPR"};
+    for (int hero = 0; hero < 4; ++hero) {
+        Picture fallen(64, 64);
+        for (int frame = 0; frame < 4; ++frame) {
+            fallen.Box(0, 0, 64, 64, kGrass);
+            fallen.Box(20, 24, 44, 58, kStone);
+            fallen.Box(30, 30, 34, 50, kWhite);
+            fallen.Box(25, 36, 39, 40, kWhite);
+            fallen.Box(16, 56, 48, 60, kKinds[hero].colour);
+            fallen.Ellipse(32, 16 - frame * 2, 7, 6, kWhite);
+            fallen.AddFrame();
+        }
+        WriteGameFile(kFallen[hero], fallen.Bytes());
+    }
     middle(entrytest::EventNoticeLayout(), "Event", 300);
     middle(entrytest::VillageWarLayout(), "Village war", 280);
     middle(entrytest::MakeItemLayout(), "Making", 260);
@@ -1500,7 +1683,8 @@ void WriteSampleTownWindows() {
     middle(npctradetest::TradeMerchantLayout(1265), "Merchant", 300);
     SetLayoutCaptions(npctradetest::TradeMerchantLayout(1265).file,
                       {{"button_NONAME1", "Sell"}, {"button_NONAME2", "Close"}});
-    middle(npctradetest::NPCMenuLayout(), "", 260);
+    // titled by the class, the menu keeps its title bar clear
+    middle(npctradetest::NPCMenuLayout(), "Menu", 260);
     SetLayoutCaptions(npctradetest::NPCMenuLayout().file, {{"button_NNPCMenu1", "Shop"},
                                                            {"button_NNPCMenu2", "Talk"},
                                                            {"button_NNPCMenu3", "Invest"},
@@ -1538,7 +1722,11 @@ void WriteSampleTownWindows() {
     middle(governmenttest::StructureMessageLayout(), "Notice", 400);
     middle(governmenttest::WarJoinLayout(), "War", 400);
     SetLayoutCaptions(governmenttest::WarJoinLayout().file, {{"button_NONAME1", "Join"}, {"button_NONAME2", "Close"}});
-    middle(questtest::DailyQuestLayout(), "Daily quest", 360);
+    // the daily quest with the reward item's picture and the frame its class asks for besides
+    testsupport::sDialogLayout daily = questtest::DailyQuestLayout();
+    daily.controls.push_back({"listview", "listview_reward_item", 0});
+    daily.controls.push_back({"outline", "outline_NONAME1", 0});
+    middle(daily, "Daily quest", 360);
     SetLayoutCaptions(questtest::DailyQuestLayout().file,
                       {{"button_questrefresh", "Refresh"}, {"button_queststart", "Start"}, {"button_queststop", "Stop"}});
     middle(questtest::NotifyGetExpAndItemLayout(), "Reward", 300);
@@ -1553,6 +1741,24 @@ void WriteSampleTownWindows() {
     SetLayoutCaptions(peopletest::PersonalInfoLayout().file,
                       {{"statictext_name", "Name"}, {"statictext_teacher", "Teacher"}, {"statictext_famelevel", "Fame"},
                        {"statictext_country", "Country"}, {"statictext_rank", "Rank"}, {"statictext_greeting", "Greeting"}});
+}
+
+// A page of a structure window, which the window puts at its left edge over its page area (from
+// (7, 146)): it neither moves nor closes (the frame does) and draws no frame of its own inside the
+// area's outline, its controls 7 to the right; its item lists lie on their slots.
+void MakeStructurePage(const std::string& file) {
+    std::istringstream lines(ReadGameFile(file));
+    std::string page;
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> f = SplitFields(line);
+        const std::string kind = f[0].substr(0, f[0].find('>'));
+        if (kind == "dialog" && f.size() > 18) f[6] = "", f[9] = "0", f[17] = f[18] = "0";
+        else if (f.size() > 3) f[2] = std::to_string(std::atoi(f[2].c_str()) + 7);
+        if (kind == "listview" && f.size() > 26) f[6] = SlotGrid(f), f[9] = "0", f[10] = "1";
+        for (size_t i = 0; i < f.size(); ++i) page += (i ? "," : "") + f[i];
+        page += "\n";
+    }
+    WriteGameFile(file, page);
 }
 
 // The village structures' windows: the frame with the portrait and the structure's words over the
@@ -1596,19 +1802,28 @@ void WriteSampleStructureWindows() {
             else controls.push_back({kind, f[1], 0});
         }
         if (entry.empty()) continue;
-        WriteFlowLayout(file, entry, "", 7, 146, width, controls);
-        // a page neither moves nor closes (the frame does); its item lists lie on their slots
-        std::istringstream lines(ReadGameFile(file));
-        std::string page;
-        for (std::string line; std::getline(lines, line);) {
-            std::vector<std::string> f = SplitFields(line);
-            const std::string kind = f[0].substr(0, f[0].find('>'));
-            if (kind == "dialog" && f.size() > 18) f[17] = f[18] = "0";
-            if (kind == "listview" && f.size() > 26) f[6] = SlotGrid(f), f[9] = "0", f[10] = "1";
-            for (size_t i = 0; i < f.size(); ++i) page += (i ? "," : "") + f[i];
-            page += "\n";
+        // inside the page area (146 to 448 down): the lists lower, then side by side, until it fits
+        for (const int listHeight : {110, 80, 56, 40, 0}) {
+            std::vector<entrytest::sControlName> sized = controls;
+            SI32 lists = 0;
+            for (const auto& c : sized) lists += c.kind == "listbox" || c.kind == "listview" ? 1 : 0;
+            for (auto& c : sized)
+                if (c.kind == "listbox" || c.kind == "listview")
+                    c.name += listHeight ? "/" + std::to_string(width - 20) + "x" + std::to_string(listHeight)
+                                         : "/" + std::to_string((width - 20) / std::max<SI32>(lists, 1) - 6) + "x56";
+            WriteFlowLayout(file, entry, "", 7, 146, width, sized);
+            const std::vector<std::string> f = SplitFields(ReadGameFile(file).substr(0, ReadGameFile(file).find('\n')));
+            if (f.size() > 5 && std::atoi(f[5].c_str()) <= 448 - 146) break;
         }
-        WriteGameFile(file, page);
+        // the words of the buttons whose names run them together
+        SetLayoutCaptions(file, {{"button_SearchPrice", "Search price"},
+                                 {"button_senditem", "Send item"},
+                                 {"button_sendmsg", "Send letter"},
+                                 {"button_cancelorder", "Cancel order"},
+                                 {"button_cancel_order", "Cancel order"},
+                                 {"button_create_bankbook", "Open account"},
+                                 {"button_delete_bankbook", "Close account"}});
+        MakeStructurePage(file);
     }
     // the frame
     std::string frame = std::string("dialog>dialog,dialog_strbase,200,86,560,550,") + kFrameSpr +
@@ -1840,7 +2055,23 @@ void WriteSkillWindowLayouts() {
     skill += button("button_Ok", 230, 380, 60, "OK");
     skill += box("editbox_SkillExplain", 6, 304, 140, 70);
     skill += box("editbox_SkillStatus", 150, 304, 140, 70);
+    // the captions over the minus button and the chosen skill's figures, and the weapon skills' button
+    // (hidden until a weapon skill is asked for)
+    auto figures = [](int y) {
+        std::string t;
+        const char* const captions[] = {"Lower", "Level", "Points"};
+        for (int i = 0; i < 3; ++i)
+            t += StyledLine("statictext", "statictext_Static" + std::to_string(i), i == 0 ? 6 : 20 + 70 * i, y, 60, 18,
+                            nullptr, 1, std::string(captions[i]) + ",");
+        t += StyledLine("statictext", "statictext_SkillLevel", 90, y + 22, 60, 18, nullptr, 1, ",");
+        t += StyledLine("statictext", "statictext_LeftSkill", 160, y + 22, 60, 18, nullptr, 1, ",");
+        return t;
+    };
+    skill += figures(258);
+    skill += button("button_WeaponSkillDlg", 150, 380, 76, "Weapons");
     WriteGameFile("NInterface/Data/NSkillDlg/DLG_NSkill.ddf", skill);
+    // the trees' box
+    WriteGameFile("NInterface/Common/Common_24x24_00_109.Spr", NinePieces(24, 24, kBox, kBoxEdge));
     // the weapon-skill window: the weapons' tabs over its tree from (6, 72) to 226
     std::string weapon = frame("dialog_NWeaponSkill", 120, 60, 300, 420, "Weapon skills");
     const char* const weapons[] = {"Sword", "Spear", "Axe", "Staff", "Bow", "Gun"};
@@ -1851,14 +2082,26 @@ void WriteSkillWindowLayouts() {
     weapon += button("button_Ok", 230, 386, 60, "OK");
     weapon += box("editbox_SkillExplain", 6, 310, 140, 70);
     weapon += box("editbox_SkillStatus", 150, 310, 140, 70);
+    weapon += figures(264);
     WriteGameFile("NInterface/Data/NWeaponSkill/DLG_NWeaponSkill.ddf", weapon);
     // the master: the words beside the portrait, the weapons' tabs over its tree from (8, 168) to 288
     std::string master = frame("dialog_NHongGilDong", 200, 60, 368, 420, "Weapon master");
     for (int i = 0; i < 6; ++i) master += button(weaponTabs[i], 8 + i * 58, 146, 56, weapons[i]);
     master += box("editbox_HongGilDong", 96, 26, 264, 80);
-    master += box("editbox_SkillStatus", 8, 310, 352, 74);
+    master += box("editbox_SkillStatus", 8, 310, 352, 56);
     master += button("button_SkillPlus", 8, 390, 60, "+");
     master += button("button_Ok", 300, 390, 60, "OK");
+    // the master's portrait in its frame, the captions of the skill's figures and the figures, and
+    // the two lists the class keeps hidden
+    master += StyledLine("imagestatic", "imagestatic_HongGilDong", 8, 26, 80, 80, nullptr, 1, ",");
+    master += StyledLine("outline", "outline_NONAME1", 4, 22, 360, 88, nullptr, 1, ",");
+    master += StyledLine("statictext", "statictext_Static1", 80, 368, 60, 18, nullptr, 1, "Level,");
+    master += StyledLine("statictext", "statictext_Static2", 150, 368, 60, 18, nullptr, 1, "Points,");
+    master += StyledLine("statictext", "statictext_SkillLevel", 80, 390, 60, 18, nullptr, 1, ",");
+    master += StyledLine("statictext", "statictext_LeftSkill", 150, 390, 60, 18, nullptr, 1, ",");
+    for (int i = 0; i < 2; ++i)
+        master += StyledLine("combobox", "combobox_hidden" + std::to_string(i + 1), 8 + i * 180, 116, 170, 18, kBoxSpr, 9,
+                             "100,");
     WriteGameFile("NInterface/Data/NHongGilDong/DLG_NHongGilDong.ddf", master);
     // the magic book: the weapons' tabs over the magic list, the figures beside the magic's icon
     std::string book = frame("dialog_NMagicInfo", 160, 60, 480, 400, "Magic");
@@ -1898,9 +2141,11 @@ void WriteSelectCharLayout() {
                                                             {"button_Return", "Back,"}};
     int button = 0;
     for (const entrytest::sControlName& c : entrytest::SelectCharControls()) {
-        std::string tail = c.kind == "editbox" ? ",0,1," : c.kind == "button" ? "B," : ",";
+        std::string tail = c.kind == "editbox" ? ",0,1," : ",";
         for (const auto& [name, caption] : captions)
             if (c.name == name) tail = caption;
+        // a pending deletion's button takes it back; a slot's own button shows its character's picture
+        if (c.name.rfind("button_CancelDel", 0) == 0) tail = "Undo,";
         const char last = c.name.back();
         const int slot = last >= '1' && last <= '3' ? last - '1' : -1;
         int x = 0, y = 0, w = 100, h = 24;
@@ -1929,18 +2174,113 @@ void WriteSelectCharLayout() {
     WriteHangingPanel(kSelectPanelSpr, 780, 600, true, false);
 }
 
-// The make panel hung like the select panel: its controls in rows below the clear ones, its kind
-// captions drawn 503 down.
+// The make panel hung like the select panel, as wide as the large screens: the class draws the four
+// kinds' captions 232 pixels apart from 503 down, so each kind's picture button stands above its
+// caption, and the name, its box and the two buttons run in a row under the title strip. The
+// pictures are the four hero kinds standing, each a frame for the button's four states, then the
+// four again on a lit ground while it is the kind shown.
 void WriteMakeCharPanel() {
-    std::string text = std::string("dialog>dialog,dialog_MakeNewChar,98,-8,780,600,") + kSelectPanelSpr +
-                       ",780,600,0,1,0,0,,0,,0,1,0,\n";
-    int n = 0;
-    for (const entrytest::sControlName& c : entrytest::MakeCharControls()) {
-        const std::string tail = c.kind == "editbox" ? ",0,0," : c.kind == "button" ? "B," : "Text,";
-        text += entrytest::ControlLine(c.kind, c.name, 20 + (n % 4) * 150, 80 + (n / 4) * 40, 140, 30, tail);
-        ++n;
+    constexpr const char* kMakePanelSpr = "NInterface/Interface/SAMPLE_MAKECHAR_944X600.SPR";
+    constexpr int kWidth = 944, kHeight = 600;
+    WriteHangingPanel(kMakePanelSpr, kWidth, kHeight, true, true, "MAKE");
+    std::string text = std::string("dialog>dialog,dialog_MakeNewChar,98,-8,") + std::to_string(kWidth) + "," +
+                       std::to_string(kHeight) + "," + kMakePanelSpr + "," + std::to_string(kWidth) + "," +
+                       std::to_string(kHeight) + ",0,1,0,0,,0,,0,1,0,\n";
+    text += StyledLine("statictext", "statictext_Charname", 290, 84, 110, 22, nullptr, 1, ",");
+    text += StyledLine("editbox", "editbox_Name", 410, 84, 200, 22, kBoxSpr, 9, ",0,0,");
+    text += StyledLine("button", "button_Make", 630, 83, 120, 24, kButtonSpr, 3, "Make,");
+    text += StyledLine("button", "button_Back", 760, 83, 120, 24, kButtonSpr, 3, "Back,");
+    constexpr const char* kKinds4[] = {"button_easthero", "button_eastheroine", "button_westhero", "button_westheroine"};
+    constexpr int kPictureW = 200, kPictureH = 380;
+    for (int i = 0; i < 4; ++i) {
+        std::string line = StyledLine("button", kKinds4[i], 14 + 232 * i, 116, kPictureW, kPictureH,
+                                      "Interface/CharMake/CharImg.SPR", 1, ",");
+        // one whole picture a state, not sliced
+        const std::string sliced = "Interface/CharMake/CharImg.SPR," + std::to_string(kPictureW) + "," +
+                                   std::to_string(kPictureH) + ",1,";
+        line.replace(line.find(sliced), sliced.size(),
+                     "Interface/CharMake/CharImg.SPR," + std::to_string(kPictureW) + "," + std::to_string(kPictureH) +
+                         ",0,");
+        text += line;
     }
     WriteGameFile(entrytest::kMakeCharLayout, text);
+    Picture kinds(kPictureW, kPictureH);
+    for (int hero = 0; hero < 4; ++hero)
+        for (int lit = 0; lit < 2; ++lit)
+            for (int state = 0; state < 4; ++state) {
+                // an edge around the figure, clear inside over the panel, which keeps the folder small
+                kinds.Clear();
+                const UI8 edge = lit ? kTitleStrip : kPanelEdge;
+                kinds.Box(0, 0, kPictureW, kPictureH, edge);
+                kinds.Box(3, 3, kPictureW - 3, kPictureH - 3, kClear);
+                if (state == 1) kinds.Box(3, 3, kPictureW - 3, 7, kButtonHover);
+                Picture figure(kPictureW, kPictureH);
+                DrawPerson(figure, 4, 0, -1, kKinds[hero].colour);
+                kinds.Paste(figure, 0, 28);
+                kinds.AddFrame();
+            }
+    WriteGameFile("Interface/CharMake/CharImg.SPR", kinds.Bytes());
+}
+
+// The quest panel's pictures: its frame as it opens (whole, and in its talk form) and as it shows a
+// quest, the button that accepts or finishes (a white arrow, in its states and blinks) and the strip
+// it shrinks to at the screen's edge.
+void WriteQuestPanelPictures() {
+    Picture frame(566, 222);
+    for (int form = 0; form < 2; ++form) {
+        frame.Box(0, 0, 566, 222, kPanelEdge);
+        frame.Box(2, 2, 564, 220, kPanel);
+        frame.AddFrame();
+    }
+    WriteGameFile("NInterface/interface/INTERFACE_566X222_00_000.SPR", frame.Bytes());
+    Picture shown(566, 220);
+    shown.Box(0, 0, 566, 220, kPanelEdge);
+    shown.Box(2, 2, 564, 218, kPanel);
+    shown.AddFrame();
+    WriteGameFile("NInterface/interface/Interface_566x220_00_000.SPR", shown.Bytes());
+    const UI8 states[] = {kButton, kButtonHover, kButtonPressed, kButtonDisabled};
+    Picture go(42, 63);
+    for (int i = 0; i < 16; ++i) {
+        go.Box(0, 0, 42, 63, kPanelEdge);
+        go.Box(1, 1, 41, 62, states[i % 4]);
+        for (int y = 0; y < 21; ++y) go.Box(14, 21 + y, 14 + (y < 11 ? y : 21 - y), 22 + y, kWhite);
+        go.AddFrame();
+    }
+    WriteGameFile("NInterface/button/BUTTON_42x63_00_000.SPR", go.Bytes());
+    Picture strip(26, 90);
+    for (int i = 0; i < 8; ++i) {
+        strip.Box(0, 0, 26, 90, kPanelEdge);
+        strip.Box(1, 1, 25, 89, i % 2 ? kButtonHover : kButton);
+        strip.Box(11, 30, 15, 60, kWhite);
+        strip.AddFrame();
+    }
+    WriteGameFile("NInterface/button/BUTTON_26x90_00_000.SPR", strip.Bytes());
+}
+
+// The world trade merchant's portraits (frame 1 the merchant: a trader in a green hat), and the
+// flags of the countries, one frame each: three stripes of the colours the frame's number picks.
+void WriteTradePictures() {
+    Picture trader(48, 48);
+    for (int i = 0; i < 4; ++i) {
+        trader.Box(0, 0, 48, 48, kBoxEdge);
+        trader.Box(1, 1, 47, 47, kGrassLight);
+        trader.Ellipse(24, 28, 12, 13, kSkin);
+        trader.Box(12, 8, 36, 16, kGreen);
+        trader.Box(8, 14, 40, 18, kGreen);
+        trader.Box(18, 26, 21, 29, kOutline);
+        trader.Box(27, 26, 30, 29, kOutline);
+        trader.Box(12, 42, 36, 48, kBlue);
+        trader.AddFrame();
+    }
+    WriteGameFile("Interface/Portrait/PortraitIcon1.SPR", trader.Bytes());
+    constexpr UI8 kShades[] = {kRed, kBlue, kGreen, kWhite, kPurple, kRoof, kWater, kGateWood};
+    Picture flag(40, 24);
+    for (int i = 0; i < 100; ++i) {
+        for (int stripe = 0; stripe < 3; ++stripe)
+            flag.Box(0, stripe * 8, 40, stripe * 8 + 8, kShades[(i + stripe * (1 + i % 3)) % std::size(kShades)]);
+        flag.AddFrame();
+    }
+    WriteGameFile("GImg/National_flag.SPR", flag.Bytes());
 }
 
 // The elixir NPC's window, placed at (450, 300): its lists and buttons in 336 rows, so that it ends
@@ -2136,6 +2476,135 @@ void WriteSampleChangeLayout() {
     WriteGameFile("NInterface/Data/NChange/DLG_NChange.ddf", t);
 }
 
+// The pictures the notices and the blessings name in their code: the got-item notice's frame and
+// paper, the event notice's frame, the big box before it opens, and one round mark a blessing for
+// each of the blessings' frames.
+void WriteSampleNoticePictures() {
+    Picture paper(192, 48);
+    EdgedFrame(paper, kBox, kBoxEdge, true, true, true, true);
+    WriteGameFile("Interface/NotifyGetItemDlg/NotifyGetItemDlgTextStatic.Spr", paper.Bytes());
+    Picture notice(254, 77);
+    EdgedFrame(notice, kPanel, kPanelEdge, true, true, true, true);
+    WriteGameFile("Interface/NotifyGetItemDlg/NotifyGetItemDlg.Spr", notice.Bytes());
+    Picture event(276, 368);
+    EdgedFrame(event, kPanel, kPanelEdge, true, true, true, true);
+    WriteGameFile("Interface/NoticeEventMsgDlg/NoticeEventMsgDlg.Spr", event.Bytes());
+    Picture box(48, 40);
+    for (int frame = 0; frame < 4; ++frame) {
+        box.Box(4, 12, 44, 38, kTrunk);
+        box.Box(2, 6 - frame, 46, 14 - frame, kGateWood);  // the lid lifts frame by frame
+        box.Box(21, 16, 27, 24, kRoof);
+        box.Outline();
+        box.AddFrame();
+    }
+    WriteGameFile("GImg/TREASUREBOX2.SPR", box.Bytes());
+    constexpr UI8 kShades[] = {kRed, kBlue, kGreen, kPurple, kWater, kRoof, kLeaves, kFur};
+    Picture mark(24, 24);
+    for (int frame = 0; frame < 34; ++frame) {
+        mark.Ellipse(12, 12, 10, 10, kShades[frame % std::size(kShades)]);
+        mark.Box(10, 6 + frame % 4, 14, 18 - frame % 3, kWhite);
+        mark.Outline();
+        mark.AddFrame();
+    }
+    WriteGameFile("GImg/BufImage.SPR", mark.Bytes());
+}
+
+// The game screen's four panels under the menu bar, where their classes put them: the date and the
+// money, and the character's face, name, level and gauges, in light words on a dark strip; the
+// summons' and the organs' on the plain frame under their darker words.
+void WriteSamplePanelLayouts() {
+    constexpr const char* kDarkSpr = "NInterface/Interface/INTERFACE_4X4_SAMPLEDARK.SPR";
+    WriteGameFile(kDarkSpr, NinePieces(4, 4, kOutline, kPanelEdge));
+    const auto panel = [](const char* entry, int x, int y, int w, int h, const char* frame) {
+        const std::string size = std::to_string(w) + "," + std::to_string(h);
+        return "dialog>dialog," + std::string(entry) + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
+               "," + frame + "," + size + ",1,9,0,0,,0,,0,0,0,\n";
+    };
+    const std::string folder = "NInterface/Data/NPannelDlg/";
+    std::string t = panel("dialog_datemoney", 82, 41, 260, 20, kDarkSpr);
+    t += SampleControl("statictext", "statictext_date", 4, 2, 120, 16);
+    t += SampleControl("statictext", "statictext_money", 124, 2, 132, 16);
+    WriteGameFile(folder + "DLG_Pannel_DateMoney.ddf", t);
+    t = panel("dialog_charstatus", 82, 63, 260, 80, kDarkSpr);
+    t += SampleControl("statictext", "statictext_tooltip", 0, 80, 260, 16);
+    const std::tuple<const char*, int, int, int, int> texts[] = {
+        {"statictext_hungry", 190, 4, 30, 12}, {"statictext_health", 225, 4, 30, 12},
+        {"statictext_level", 40, 20, 50, 14},  {"statictext_charname", 40, 4, 80, 14},
+        {"statictext_hp", 96, 38, 144, 12},    {"statictext_mp", 96, 50, 144, 12},
+        {"statictext_exp", 96, 62, 144, 12}};
+    for (const auto& [name, x, y, w, h] : texts) t += SampleControl("statictext", name, x, y, w, h);
+    t += SampleControl("imagestatic", "imagestatic_face", 2, 2, 36, 36);
+    WriteGameFile(folder + "DLG_Pannel_CharStatus.ddf", t);
+    t = panel("dialog_summon", 82, 144, 132, 76, kPlainFrameSpr);
+    t += SampleControl("imagestatic", "imagestatic_summon", 2, 2, 128, 36);
+    t += SampleControl("imagestatic", "imagestatic_status", 2, 40, 128, 34);
+    WriteGameFile(folder + "DLG_Pannel_Summon.ddf", t);
+    t = panel("dialog_organ", 216, 144, 120, 76, kPlainFrameSpr);
+    for (int n = 1; n <= 4; ++n) {
+        const int y = 18 * n - 16;
+        t += SampleControl("statictext", "statictext_name_org" + std::to_string(n), 2, y, 46, 16);
+        t += SampleControl("statictext", "statictext_org" + std::to_string(n), 50, y, 30, 16);
+        t += SampleControl("statictext", "statictext_maxorg" + std::to_string(n), 82, y, 30, 16);
+    }
+    WriteGameFile(folder + "DLG_Pannel_Organ.ddf", t);
+}
+
+// The new item mall: the try-on preview at its left, which the class draws there, with its turning
+// buttons, the try-on list and the balance under it; the three lists' buttons over six product slots
+// in two rows at its right, each slot's frame holding the product's picture, name and price over its
+// buy and gift buttons; the page turns below them and the charge button where the class moves it.
+void WriteSampleNewItemMallLayout() {
+    constexpr const char* kSlotSpr = "NInterface/Image/IMAGE_130X180_SAMPLESLOT.SPR";
+    // an edge around the slot, clear inside where the product shows; the one being tried on in blue
+    Picture slot(130, 180);
+    for (UI8 edge : {kBoxEdge, kButtonHover}) {
+        slot.Box(0, 0, 130, 180, edge);
+        slot.Box(2, 2, 128, 178, kClear);
+        slot.AddFrame();
+    }
+    WriteGameFile(kSlotSpr, slot.Bytes());
+    std::string t = SampleDialogLine("dialog_NNewItemMall", 80, 40, 640, 670, "Item mall");
+    t += SampleControl("button", "button_forward", 560, 28, 70, 22, "Back");
+    t += SampleControl("button", "button_newitem", 210, 28, 100, 22, "New items");
+    t += SampleControl("button", "button_popularitem", 315, 28, 100, 22, "Popular");
+    t += SampleControl("button", "button_specialitem", 420, 28, 100, 22, "Special");
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        t += StyledLine("imagestatic", "imagestatic_main" + n, 210 + 84 * i, 54, 80, 20, kButtonSpr, 3, ",");
+        t += StyledLine("imagestatic", "imagestatic_subject" + n, 210 + 84 * i, 76, 80, 20, kButtonSpr, 3, ",");
+    }
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const int x = 210 + 140 * (i % 3), y = 100 + 226 * (i / 3);
+        t += StyledLine("imagestatic", "imagestatic_NONAME" + n, x, y, 130, 180, kSlotSpr, 1, ",");
+        t += StyledLine("imagestatic", "imagestatic_showitem" + n, x + 33, y + 10, 64, 64, nullptr, 1, ",");
+        t += StyledLine("imagestatic", "imagestatic_name" + n, x + 5, y + 80, 120, 20, nullptr, 1, ",");
+        t += SampleControl("statictext", "statictext_NONAME" + n, x + 5, y + 104, 120, 18);
+        t += SampleControl("statictext", "statictext_SilverCoin" + n, x + 5, y + 128, 60, 18);
+        t += SampleControl("button", "button_buy" + n, x, y + 184, 62, 22, "Buy");
+        t += SampleControl("button", "button_present" + n, x + 68, y + 184, 62, 22, "Gift");
+    }
+    t += SampleControl("button", "button_prev", 330, 560, 30, 22, "<");
+    for (const auto& [name, x] : {std::pair{"statictext_currentpage", 366}, std::pair{"statictext_currentpage1", 378},
+                                  std::pair{"statictext_maxpage", 396}, std::pair{"statictext_maxpage1", 408}})
+        t += SampleControl("statictext", name, x, 562, 12, 18);
+    t += SampleControl("button", "button_next", 426, 560, 30, 22, ">");
+    t += SampleControl("button", "button_NONAME10", 10, 250, 30, 22, "<");
+    t += SampleControl("button", "button_NONAME9", 170, 250, 30, 22, ">");
+    t += SampleControl("listbox", "listbox_NONAME1", 10, 280, 120, 84);
+    for (int k = 0; k < 4; ++k) {
+        t += SampleControl("button", "button_NONAME" + std::to_string(2 * k + 1), 134, 280 + 21 * k, 34, 20, "Buy");
+        t += SampleControl("button", "button_NONAME" + std::to_string(2 * k + 2), 170, 280 + 21 * k, 30, 20, "Off");
+    }
+    t += SampleControl("button", "button_reset", 10, 372, 90, 22, "Reset");
+    t += SampleControl("statictext", "statictext_qcoin", 10, 424, 190, 18);
+    t += SampleControl("statictext", "statictext_eventmoney", 10, 444, 190, 18);
+    t += SampleControl("button", "button_getitem", 10, 470, 90, 22, "Storage");
+    t += SampleControl("button", "button_qcoin", 106, 635, 90, 24, "Charge");
+    t += SampleControl("button", "button_exit", 540, 635, 90, 24, "Close");
+    WriteGameFile("NInterface/Data/NNewItemMallDlg/DLG_NNewItemMall.ddf", t);
+}
+
 // The acu trade window: the notice, the rate and the player's acu over the four tabs, each page
 // under them with its labelled boxes, lists and buttons.
 void WriteSampleAcuTradeLayouts() {
@@ -2317,12 +2786,6 @@ void WriteSampleEnchantOtherLayout() {
     WriteGameFile("NInterface/Data/NNewEnchantOther/DLG_NewEnchantOther.ddf", t);
 }
 
-// The information book's item page, tall enough for its three lists below the item's words.
-void WriteSampleItemInfoPage() {
-    for (const char* file : {"NInterface/Data/DLG_NItemInfo.ddf", "NInterface/Data/DLG_NItemInfo_J.ddf"})
-        WriteGameFile(file, "dialog>dialog,dialog_ITEMINFO,0,44,410,452,,410,452,0,1,0,0,,0,,0,0,0,\n");
-}
-
 // The opening banner's window and its picture. The sample game shows no banner (its table holds
 // none, so the world list stands alone); a folder whose table names the picture shows it here.
 void WriteSampleOpeningBanner() {
@@ -2385,7 +2848,7 @@ void WriteExitLayouts() {
 constexpr int kMapSize = 64;
 constexpr int kMapIndex = 1;
 constexpr int kGroundSet = 1, kOverlaySet = 90;
-constexpr int kGateObject = 900, kTreeObject = 901, kHouseObject = 902, kWellObject = 903;
+constexpr int kTreeObject = 901, kHouseObject = 902, kWellObject = 903;
 enum GroundFrame { kFrameGrass, kFrameGrassLight, kFrameRoad, kFrameStone, kFrameWater };
 // the field objects' anchors: houses cover 2 x 2 tiles up and left of theirs, trees one
 constexpr int kHouses[][2] = {{24, 24}, {40, 24}, {24, 40}, {40, 40}, {28, 20}, {44, 36}};
@@ -3028,14 +3491,347 @@ void WriteGroundItemPicture() {
     WriteGameFile("GImg/FieldItem.spr", pouch.Bytes());
 }
 
+// ---- the heroes' looks: the composed hero image's action rows, layer files and part pictures ----
+
+// The parts the sample gear shows on a hero (the third column of its item rows).
+constexpr char kWoodSwordCode[] = "SWD01", kShortSwordCode[] = "SWD02", kPaddedArmourCode[] = "ARM01",
+               kCloakCode[] = "MCL01";
+
+// The pictures of a part: standing, walking, the swing (rows 6, 5 and 0 of the actions) and the
+// fallen figure (row 8, one whole picture); every other action shows the standing one.
+enum HeroPicture { kHeroSwing = 0, kHeroWalk = 5, kHeroStand = 6, kHeroDeath = 8 };
+struct sHeroAction {
+    const char* code;
+    int frames;
+    HeroPicture picture;
+};
+// clang-format off
+constexpr sHeroAction kHeroActions[] = {
+    {"1HSU", 4, kHeroSwing}, {"2HTU", 4, kHeroSwing}, {"2HBU", 4, kHeroSwing}, {"2HGU", 4, kHeroSwing},
+    {"HITU", 1, kHeroStand}, {"MOVU", 4, kHeroWalk},  {"WT1U", 1, kHeroStand}, {"WT2U", 1, kHeroStand},
+    {"DTHU", 1, kHeroDeath}, {"SPCU", 1, kHeroStand},
+    {"1HSR", 4, kHeroSwing}, {"2HTR", 4, kHeroSwing}, {"2HBR", 4, kHeroSwing}, {"2HGR", 4, kHeroSwing},
+    {"HITR", 1, kHeroStand}, {"MOVR", 4, kHeroWalk},  {"WT1R", 1, kHeroStand}, {"WT2R", 1, kHeroStand},
+    {"DTHR", 1, kHeroDeath}, {"SPCR", 1, kHeroStand},
+    {"SITU", 1, kHeroStand}, {"FSHU", 1, kHeroStand}, {"FAMU", 1, kHeroStand}, {"MINU", 1, kHeroStand},
+    {"MAMU", 1, kHeroStand}, {"MHEU", 1, kHeroStand}, {"MFOU", 1, kHeroStand}, {"SOPU", 1, kHeroStand},
+    {"SLEP", 1, kHeroStand},
+};
+// clang-format on
+constexpr HeroPicture kHeroPictures[] = {kHeroStand, kHeroWalk, kHeroSwing};
+const char* HeroPictureCode(HeroPicture p) { return kHeroActions[p].code; }
+int HeroFramesPerRow(HeroPicture p) { return p == kHeroWalk || p == kHeroSwing ? 4 : 1; }
+int HeroDelay(HeroPicture p) { return p == kHeroWalk || p == kHeroSwing ? 2 : 4; }
+
+// The four body bases of the hero kinds 5 to 8, in their kinds' colours; the odd kinds' bases are of
+// base type 1, the even ones' of 2.
+constexpr const char* kHeroBases[] = {"TP1", "TP2", "TP3", "TP4"};
+constexpr UI8 kHeroBaseColours[] = {kRed, kBlue, kGreen, kPurple};
+
+// The composed hero's box, and the figure in it: its middle and its top; its feet stand 6 pixels over
+// the bottom. Each picture holds five direction rows.
+constexpr int kHeroWidth = 320, kHeroHeight = 240, kHeroRows = 5;
+constexpr int kHeroX = 160, kHeroTop = 160;
+
+enum HeroLayer { kLayerBody, kLayerArmour, kLayerHead, kLayerWoodSword, kLayerShortSword, kLayerCloak };
+
+// Where the arms of a figure facing direction row `row` (0 towards the viewer, 4 away) are in one
+// frame: the legs' and arms' swing while walking, the sword arm raised for the swing, lower with
+// each frame until the blow; the sword is held in the arm on the viewer's left, on the right seen
+// from behind.
+struct sHeroPose {
+    int swing = 0, leftTop = 26, rightTop = 26;
+};
+sHeroPose HeroPose(HeroPicture picture, int row, int frame) {
+    sHeroPose pose;
+    if (picture == kHeroWalk) pose.swing = frame == 1 ? 3 : frame == 3 ? -3 : 0;
+    const int raise = picture == kHeroSwing ? 16 - 5 * frame : 0;
+    pose.leftTop = 26 - pose.swing - (row < 4 ? raise : 0);
+    pose.rightTop = 26 + pose.swing - (row < 4 ? 0 : raise);
+    return pose;
+}
+
+void DrawHeroLayer(Picture& p, HeroLayer layer, HeroPicture picture, int row, int frame, UI8 colour) {
+    const sHeroPose pose = HeroPose(picture, row, frame);
+    const int cx = kHeroX, y = kHeroTop;
+    auto box = [&](int x0, int y0, int x1, int y1, UI8 c) { p.Box(x0, y + y0, x1, y + y1, c); };
+    const bool padded = layer == kLayerArmour;
+    switch (layer) {
+        case kLayerBody:
+        case kLayerArmour: {
+            const UI8 cloth = padded ? static_cast<UI8>(kWall) : colour;
+            box(cx - 7 + pose.swing, 50, cx - 1 + pose.swing, 74, kTrunk);
+            box(cx + 1 - pose.swing, 50, cx + 7 - pose.swing, 74, kTrunk);
+            box(cx - 10, 24, cx + 10, 52, cloth);
+            for (const auto& [x0, top] : {std::pair{cx - 14, pose.leftTop}, std::pair{cx + 10, pose.rightTop}}) {
+                box(x0, top, x0 + 4, top + 17, cloth);
+                box(x0, top + 17, x0 + 4, top + 20, kSkin);
+            }
+            if (padded) {
+                // the quilting's seams and the shoulder pads
+                for (int seam = 29; seam < 52; seam += 5) box(cx - 10, seam, cx + 10, seam + 1, kGateWood);
+                box(cx - 15, 23, cx - 8, 28, kGateWood);
+                box(cx + 8, 23, cx + 15, 28, kGateWood);
+            }
+            break;
+        }
+        case kLayerHead:
+            p.Ellipse(cx, y + 14, 8, 9, kSkin);
+            if (row < 4) {
+                const int shift = row * 3;
+                box(cx - 4 - shift, 12, cx - 2 - shift, 15, kOutline);
+                if (row < 3) box(cx + 2 - shift, 12, cx + 4 - shift, 15, kOutline);
+            } else {
+                p.Ellipse(cx, y + 12, 8, 7, kTrunk);
+            }
+            break;
+        case kLayerWoodSword:
+        case kLayerShortSword: {
+            const bool steel = layer == kLayerShortSword;
+            const int hx = row < 4 ? cx - 12 : cx + 12, hy = (row < 4 ? pose.leftTop : pose.rightTop) + 19;
+            box(hx - 1, hy - 2, hx + 1, hy + 3, kTrunk);
+            box(hx - 4, hy - 4, hx + 4, hy - 2, steel ? kStone : kGateWood);
+            box(hx - 1, hy - (steel ? 24 : 28), hx + 2, hy - 4, steel ? kStone : kGateWood);
+            if (steel) box(hx, hy - 24, hx + 1, hy - 4, kWhite);
+            break;
+        }
+        case kLayerCloak:
+            box(cx - 16, 22, cx + 16, 64, kRoof);
+            box(cx - 9, 21, cx + 9, 25, kRoof);
+            break;
+    }
+    p.OutlineWithin(cx - 40, y - 40, cx + 40, kHeroHeight);
+}
+
+// One part's picture of an action: its frames for the five direction rows, row after row.
+std::string HeroPartSprite(HeroLayer layer, HeroPicture picture, UI8 colour) {
+    Picture p(kHeroWidth, kHeroHeight);
+    for (int row = 0; row < kHeroRows; ++row)
+        for (int frame = 0; frame < HeroFramesPerRow(picture); ++frame) {
+            DrawHeroLayer(p, layer, picture, row, frame, colour);
+            p.AddFrame();
+        }
+    return p.Bytes();
+}
+
+// The fallen hero: one whole picture, lying along the box's bottom, the same for every direction.
+std::string HeroDeathSprite(UI8 colour) {
+    Picture p(kHeroWidth, kHeroHeight);
+    for (int row = 0; row < kHeroRows; ++row) {
+        const int cx = kHeroX;
+        p.Box(cx + 2, 222, cx + 30, 227, kTrunk);
+        p.Box(cx + 2, 228, cx + 30, 233, kTrunk);
+        p.Box(cx - 22, 218, cx + 2, 234, colour);
+        p.Box(cx - 18, 213, cx - 2, 217, colour);
+        p.Ellipse(cx - 31, 226, 8, 8, kSkin);
+        p.Box(cx - 35, 224, cx - 27, 225, kOutline);
+        p.OutlineWithin(cx - 50, 200, cx + 50, kHeroHeight);
+        p.AddFrame();
+    }
+    return p.Bytes();
+}
+
+// A layer file: the base type, the picture's action row, frames and delay, and the layers of each
+// direction row in drawing order (the mantle behind the body, the sword over it; seen from behind
+// the other way round).
+std::string HeroLayerFile(int baseType, HeroPicture picture) {
+    std::string text = "Letter K " + std::to_string(baseType) + "\nImage " + HeroPictureCode(picture) + " " +
+                       std::to_string(picture) + "\nFrames " + std::to_string(HeroFramesPerRow(picture)) +
+                       "\nValue 0\nDelay " + std::to_string(HeroDelay(picture)) + "\nRows 5\n";
+    for (int row = 0; row < kHeroRows; ++row)
+        text += std::to_string(row) + (row < 4 ? " 5 2 1 3 0 0 0 8\n" : " 3 2 1 5 0 0 0 8\n");
+    return text;
+}
+
+// The heroes' files: the action rows and the layer files loose, the pictures in one archive per part
+// code (CCD\ImageData\CODE.sz), which keeps the folder small. The same every time; drawing them takes
+// a while, so each program draws them once.
+struct sHeroFiles {
+    std::vector<std::pair<std::string, std::string>> loose;
+    std::map<std::string, ZipEntries> archives;  // by part code
+};
+const sHeroFiles& SampleHeroFiles() {
+    static const sHeroFiles files = [] {
+        sHeroFiles out;
+        std::string codes = "hero action codes " + std::to_string(std::size(kHeroActions)) +
+                            " number code name frames value5 value6\n";
+        for (size_t i = 0; i < std::size(kHeroActions); ++i)
+            codes += std::to_string(i) + " " + kHeroActions[i].code + " action " +
+                     std::to_string(kHeroActions[i].frames) + " 0 0\n";
+        out.loose.emplace_back("CCD/Txt/ActionCode.txt", codes);
+        auto picture = [&](const std::string& part, const std::string& name, std::string bytes) {
+            out.archives[part].emplace_back(part + name + ".Spr", std::move(bytes));
+        };
+        for (int b = 0; b < 4; ++b) {
+            const std::string base = kHeroBases[b];
+            for (const sHeroAction& a : kHeroActions)
+                out.loose.emplace_back("CCD/MinData/" + base + a.code + ".Min", HeroLayerFile(b % 2 + 1, a.picture));
+            for (HeroPicture p : kHeroPictures) {
+                const std::string code = HeroPictureCode(p);
+                picture("KOR01", "TOR" + base + code, HeroPartSprite(kLayerBody, p, kHeroBaseColours[b]));
+                picture("KOR01", "HED" + base + code, HeroPartSprite(kLayerHead, p, kHeroBaseColours[b]));
+            }
+            picture("KOR01", "TOR" + base + "DTHU", HeroDeathSprite(kHeroBaseColours[b]));
+        }
+        // the gear's pictures serve every base: an armour other than the bare body's is drawn from
+        // the first base's, as are the weapons and the mantles
+        for (HeroPicture p : kHeroPictures) {
+            const std::string code = HeroPictureCode(p);
+            picture(kPaddedArmourCode, "TORTP1" + code, HeroPartSprite(kLayerArmour, p, 0));
+            picture(kWoodSwordCode, "RHDTP1" + code, HeroPartSprite(kLayerWoodSword, p, 0));
+            picture(kShortSwordCode, "RHDTP1" + code, HeroPartSprite(kLayerShortSword, p, 0));
+            picture(kCloakCode, "ACCTP1" + code, HeroPartSprite(kLayerCloak, p, 0));
+        }
+        return out;
+    }();
+    return files;
+}
+
+void WriteSampleHeroImages() {
+    const sHeroFiles& files = SampleHeroFiles();
+    for (const auto& [path, bytes] : files.loose) WriteGameFile(path, bytes);
+    if (!platform::MakeDirectories("CCD/ImageData")) throw std::runtime_error("cannot make CCD/ImageData");
+    for (const auto& [code, entries] : files.archives)
+        if (!WriteZip("CCD/ImageData/" + code + ".sz", entries)) throw std::runtime_error("cannot write " + code + ".sz");
+}
+
+// A stroke of that thickness from one point to another.
+void Stroke(Picture& p, int x0, int y0, int x1, int y1, int thick, UI8 c) {
+    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    for (int i = 0; i <= steps; ++i) {
+        const int x = x0 + (steps ? (x1 - x0) * i / steps : 0), y = y0 + (steps ? (y1 - y0) * i / steps : 0);
+        p.Box(x - thick / 2, y - thick / 2, x - thick / 2 + thick, y - thick / 2 + thick, c);
+    }
+}
+
+// The picture of one entry of the item image list ("Item\FOLDER\name.bmp"), 40 x 40: a leaf, a
+// bottle and a jar for the medicines, a sword of wood and one of steel, padded and plated armour, a
+// cloak, a boot, and for the other folders a box of their own colour.
+void DrawItemPicture(Picture& p, const std::string& folder, int n) {
+    const bool second = n % 2 == 1;
+    if (folder == "HEAL" && n == 0) {
+        Stroke(p, 12, 34, 26, 8, 2, kTrunk);
+        for (int leaf = 0; leaf < 3; ++leaf) {
+            p.Ellipse(14 + leaf * 5, 26 - leaf * 8, 6, 3, kLeaves);
+            p.Ellipse(24 + leaf * 3, 28 - leaf * 8, 5, 3, kGreen);
+        }
+    } else if (folder == "HEAL" && n == 1) {
+        p.Ellipse(20, 26, 10, 10, kRed);
+        p.Box(16, 6, 24, 17, kWhite);
+        p.Box(15, 3, 25, 7, kTrunk);
+        p.Box(15, 22, 18, 27, kWhite);
+    } else if (folder == "HEAL") {
+        p.Box(9, 14, 31, 35, kWall);
+        p.Box(9, 21, 31, 27, kGreen);
+        p.Box(7, 8, 33, 14, kTrunk);
+    } else if (folder == "SWORD") {
+        Stroke(p, 11, 29, 31, 9, 5, second ? kStone : kGateWood);
+        Stroke(p, 7, 25, 15, 33, 3, kRoof);
+        Stroke(p, 6, 34, 10, 30, 4, kTrunk);
+    } else if (folder == "ARMOUR") {
+        const UI8 c = second ? kStone : kFur;
+        p.Box(10, 10, 30, 35, c);
+        p.Box(4, 8, 12, 22, c);
+        p.Box(28, 8, 36, 22, c);
+        p.Box(16, 6, 24, 11, kClear);
+        for (int y = 16; y < 34; y += 6) p.Box(11, y, 29, y + 1, kTrunk);
+    } else if (folder == "MANTLE") {
+        for (int y = 6; y < 36; ++y) p.Box(20 - (y - 6) / 2 - 3, y, 20 + (y - 6) / 2 + 3, y + 1, second ? kPurple : kBlue);
+        p.Box(15, 6, 25, 10, kRoof);
+    } else if (folder == "SHOES") {
+        p.Box(12, 6, 24, 30, kTrunk);
+        p.Box(12, 24, 34, 34, kTrunk);
+        p.Box(12, 30, 34, 34, kOutline);
+    } else {
+        constexpr UI8 kShades[] = {kRed, kBlue, kGreen, kPurple, kFur, kRoof, kWater, kGateWood};
+        size_t hash = 0;
+        for (char ch : folder) hash = hash * 31 + static_cast<unsigned char>(ch);
+        p.Box(8, 12, 32, 34, kShades[(hash + n) % std::size(kShades)]);
+        p.Box(8, 18, 32, 20, kWhite);
+        p.Box(19, 12, 21, 34, kWhite);
+    }
+    p.Outline();
+}
+
+// The pictures of the items in the list views and the item boxes: "GImg/ItemImg01.spr" (global
+// image 155), whose frame n is the item image list's entry n, so every sample item has its own; and
+// the digits that count a pile in its cell, dark on a light edge.
+void WriteItemPictures() {
+    Picture items(40, 40);
+    std::map<std::string, int> seen;
+    for (const std::string& name : ItemFixtureImageNames()) {
+        // "Item\FOLDER\name.bmp": the folder, in capitals
+        const size_t a = name.find('\\'), b = name.find('\\', a + 1);
+        std::string folder = a == std::string::npos || b == std::string::npos ? "" : name.substr(a + 1, b - a - 1);
+        for (char& ch : folder) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        DrawItemPicture(items, folder, seen[folder]++);
+        items.AddFrame();
+    }
+    WriteGameFile("GImg/ItemImg01.spr", items.Bytes());
+
+    constexpr UI8 kLit[10] = {0x77, 0x24, 0x5D, 0x6D, 0x2E, 0x6B, 0x7B, 0x25, 0x7F, 0x6F};
+    Picture digits(8, 12);
+    for (UI8 lit : kLit) {
+        // bars of one pixel inside a pixel of edge: top, upper left, upper right, middle, lower left,
+        // lower right, bottom
+        if (lit & 0x01) digits.Box(2, 1, 6, 2, kOutline);
+        if (lit & 0x02) digits.Box(1, 2, 2, 6, kOutline);
+        if (lit & 0x04) digits.Box(6, 2, 7, 6, kOutline);
+        if (lit & 0x08) digits.Box(2, 6, 6, 7, kOutline);
+        if (lit & 0x10) digits.Box(1, 6, 2, 10, kOutline);
+        if (lit & 0x20) digits.Box(6, 6, 7, 10, kOutline);
+        if (lit & 0x40) digits.Box(2, 10, 6, 11, kOutline);
+        digits.Outline(kWhite);
+        digits.AddFrame();
+    }
+    WriteGameFile("NInterface/Common/Common_8X12_00_000.Spr", digits.Bytes());
+}
+
+// The kinds' portraits, 48 x 48, frame kind - 1 of "Interface/Portrait/PortraitIcon.SPR": the head
+// and shoulders of each sample kind on a light ground (the shopkeeper with long hair), a raccoon's
+// head for the raccoon; the frames of other numbers are empty.
+void WritePortraits() {
+    Picture p(48, 48);
+    int last = 0;
+    for (const sSampleKind& k : kKinds) last = std::max(last, k.number);
+    for (int number = 1; number <= last; ++number) {
+        const sSampleKind* kind = nullptr;
+        for (const sSampleKind& k : kKinds)
+            if (k.number == number) kind = &k;
+        if (kind) {
+            p.Box(0, 0, 48, 48, kBoxEdge);
+            p.Box(1, 1, 47, 47, kGrassLight);
+            if (kind->number == 30) {
+                p.Ellipse(24, 30, 16, 13, kFur);
+                p.Ellipse(12, 14, 5, 6, kFur);
+                p.Ellipse(36, 14, 5, 6, kFur);
+                p.Ellipse(24, 34, 7, 5, kWhite);
+                p.Box(17, 25, 21, 29, kOutline);
+                p.Box(27, 25, 31, 29, kOutline);
+            } else {
+                const bool shopkeeper = kind->number == kSampleShopKind;
+                if (shopkeeper) p.Box(12, 12, 36, 40, kRoof);
+                p.Ellipse(24, 46, 18, 10, kind->colour);
+                p.Ellipse(24, 22, 10, 12, kSkin);
+                p.Ellipse(24, 12, 10, 5, shopkeeper ? kRoof : kTrunk);
+                p.Box(19, 21, 22, 24, kOutline);
+                p.Box(26, 21, 29, 24, kOutline);
+                p.Box(21, 29, 27, 30, kRed);
+            }
+        }
+        p.AddFrame();
+    }
+    WriteGameFile("Interface/Portrait/PortraitIcon.SPR", p.Bytes());
+}
+
 // The first weapon and armour of the sample persons, for a level-1 hero of no strength or skill: a
 // wooden sword and a padded armour. Rows of the item files after the fixture folder's.
 std::vector<std::pair<const char*, std::string>> SampleGearRows() {
     return {
         {"Sword", std::to_string(kSampleGearSword) +
-                      "\tWoodSword\tx\tsword01\t\t0\t100\t1200\t20\t0\t0\t0\t0\t1\t0\t0\t500\t0\t5\t10\t1\t\t\t0\t0\t0\t0\t\t0\t0"},
+                      "\tWoodSword\t" + kWoodSwordCode + "\tsword01\t\t0\t100\t1200\t20\t0\t0\t0\t0\t1\t0\t0\t500\t0\t5\t10\t1\t\t\t0\t0\t0\t0\t\t0\t0"},
         {"Armour", std::to_string(kSampleGearArmour) +
-                       "\tPaddedArmour\tx\tarmour01\t\t0\t20\t0\t0\t0\t1\t0\t0\t500\t0\t10\t\t0\t1\t0\t\t\t0\t0\t0\t0\t\t0\t0"},
+                       "\tPaddedArmour\t" + kPaddedArmourCode + "\tarmour01\t\t0\t20\t0\t0\t0\t1\t0\t0\t500\t0\t10\t\t0\t1\t0\t\t\t0\t0\t0\t0\t\t0\t0"},
     };
 }
 
@@ -3120,8 +3916,7 @@ void WriteHuntingQuest() {
 
 // The elder stands by the well and gives the first quest type: the system NPC table names him for
 // it, and the NPC quest window shows his portrait (the first portrait sheet's fifth frame, the
-// sixth, his hand raised, once a hunt waits to be handed in) beside the quest. The window's boxes
-// cover its whole panel, whose picture is only its edge: the folder stays small.
+// sixth, his hand raised, once a hunt waits to be handed in) beside the quest.
 void WriteQuestGiver() {
     WriteTable("Data/SystemNPCInfo.txt",
                std::string("system npcs\n<data>\nkind\tquest\texplain\tfunction\tcategory\tplace\tguide\tv8\tv9\tv10\tv11\n") +
@@ -3133,8 +3928,7 @@ void WriteQuestGiver() {
         if (frame >= 4) {
             Picture elder(100, 160);
             DrawPerson(elder, 2, 0, -1, kWhite);
-            for (int y = 0; y < 160; ++y)
-                for (int x = 0; x < 100; ++x) portraits.Dot(x, 406 - 160 + y, elder.Pixel(x, y));
+            portraits.Paste(elder, 0, 406 - 160);
             if (frame == 5) {  // the raised hand
                 portraits.Box(74, 406 - 160 + 8, 82, 406 - 160 + 52, kWhite);
                 portraits.Ellipse(78, 406 - 160 + 6, 5, 5, kSkin);
@@ -3143,59 +3937,6 @@ void WriteQuestGiver() {
         portraits.AddFrame();
     }
     WriteGameFile("NInterface/Image/Image_414x406_00_000.SPR", portraits.Bytes());
-    // the panel's pictures for the full and the short talk: the corners its boxes leave, where the
-    // title's buttons and the action button stand (the picture the window shows before its first
-    // talk left out)
-    Picture panel(566, 220);
-    for (int frame = 0; frame < 2; ++frame) {
-        panel.Box(519, 1, 565, 21, kTitleStrip);
-        if (frame == 0) {
-            panel.Box(505, 139, 566, 220, kPanelEdge);
-            panel.Box(505, 140, 565, 219, kPanel);
-        }
-        panel.AddFrame();
-    }
-    WriteGameFile("NInterface/interface/Interface_566x220_00_000.SPR", panel.Bytes());
-    // the action button (accept and hand in: "OK" in its four states) at the top of its place, and
-    // the side strip's arrow, which blinks between its thirteenth and fifteenth frames while a hunt
-    // waits
-    Picture action(42, 28);
-    for (UI8 fill : kButtonStates) {
-        action.Box(0, 0, 42, 28, kPanelEdge);
-        action.Box(1, 1, 41, 27, fill);
-        PixelWord(action, 10, 11, "OK", kWhite);
-        action.AddFrame();
-    }
-    WriteGameFile("NInterface/button/BUTTON_42x63_00_000.SPR", action.Bytes());
-    Picture strip(18, 20);
-    for (int frame = 0; frame < 18; ++frame) {
-        if (frame >= 12) {
-            strip.Box(0, 0, 18, 20, kPanelEdge);
-            strip.Box(1, 1, 17, 19, frame == 17 ? kButtonDisabled : frame == 14 || frame == 16 ? kButtonHover : kButton);
-            for (int row = 0; row < 7; ++row) strip.Box(6 + (row < 4 ? 3 - row : row - 3), 6 + row, 12, 7 + row, kWhite);
-        }
-        strip.AddFrame();
-    }
-    WriteGameFile("NInterface/button/BUTTON_26x90_00_000.SPR", strip.Bytes());
-    // the window's controls where the class and its two layouts want them, none over another that
-    // shows with it (the text beside the quest's picture, without a box of its own, over the wide
-    // one; the picture and its frame left of it)
-    std::string text = "dialog>dialog,dialog_NewQuest,280,290,566,220,NInterface/interface/INTERFACE_566X222_00_000.SPR,"
-                       "566,220,0,1,0,0,,0,,0,1,1,\n";
-    text += StyledLine("statictext", "statictext_NONAME4", 1, 1, 518, 20, kFrameSpr, 9, ",");
-    text += StyledLine("statictext", "statictext_NONAME5", 5, 25, 92, 92, nullptr, 1, ",");
-    text += StyledLine("statictext", "statictext_NONAME6", 5, 25, 92, 92, nullptr, 1, ",");
-    text += StyledLine("statictext", "statictext_NONAME7", 1, 1, 518, 20, kFrameSpr, 9, ",");
-    text += StyledLine("editbox", "editbox_NONAME1", 1, 139, 504, 20, kPlainFrameSpr, 9, ",0,0,");
-    text += StyledLine("editbox", "editbox_NONAME2", 1, 1, 518, 20, kFrameSpr, 9, ",0,0,");
-    text += StyledLine("editbox", "editbox_NONAME3", 1, 159, 504, 60, kBoxSpr, 9, ",1,1,");
-    text += StyledLine("editbox", "editbox_NONAME4", 101, 21, 464, 118, nullptr, 1, ",1,1,");
-    text += StyledLine("editbox", "editbox_NONAME5", 1, 21, 564, 118, kBoxSpr, 9, ",1,1,");
-    text += StyledLine("editbox", "editbox_NONAME6", 1, 21, 564, 198, kBoxSpr, 9, ",1,1,");
-    text += "button>button,button_NONAME1,546,3,16,15,NInterface/Button/Button_16X15_00_000.Spr,16,15,0,1,56,0,,0,0,,\n";
-    text += "button>button,button_NONAME2,526,3,16,15,NInterface/Button/Button_16X15_00_000.Spr,16,15,0,1,40,0,,0,0,,\n";
-    text += StyledLine("button", "button_NONAME3", 507, 142, 42, 63, nullptr, 1, ",");
-    WriteGameFile("NInterface/Data/NNewQuestDlg/DLG_NewQuest.ddf", text);
 }
 
 // The party invitation, at its place right of the view's middle: the invitation's words, accept and
@@ -3231,6 +3972,8 @@ void WriteSampleGameFolder() {
     WriteSampleLauncherFiles();
     WriteGameFile("pal/Tharnel.pal", PaletteBytes());
     WriteGroundItemPicture();
+    WriteItemPictures();
+    WritePortraits();
     // with the shoes' type name and the names of the sample persons' gear
     WriteItemFixtureFolder({}, "1030\tShoes\tShoes\tShoes\tShoes\tShoes\n" + SampleGearTexts() + SampleShopTexts());
     std::vector<std::pair<const char*, std::string>> rows = SampleShopRows();
@@ -3243,6 +3986,9 @@ void WriteSampleGameFolder() {
     // the words of the windows behind the game screen's menus
     const std::string windows = ReadFixture("client/SampleWindowTexts.txt");
     texts += windows.substr(windows.find('\n') + 1);
+    // and of the other windows of the game screen
+    const std::string others = ReadFixture("client/SampleGameWindowTexts.txt");
+    texts += others.substr(others.find('\n') + 1);
     WriteTable("TextMgr/TextMgr.txt", texts, FileForm::Container);
     for (const char* table : kEmptyTables) WriteTable(table, "sample\n<data>\nkey\n", FileForm::Container);
     // the main field's villages, 42 of them as the seasonal monsters' points want, far from the
@@ -3258,6 +4004,7 @@ void WriteSampleGameFolder() {
     WriteSampleTradeValues();
     for (const char* folder : kQuestFolders) WriteGameFile(std::string("Quest/") + folder + ".txt", "quests\n");
     for (const auto& table : kHeroPartTables) WriteGameFile(table[0], table[1]);
+    WriteSampleHeroImages();
     WriteGameFile("SkillLevelUpExp.dat", ReadFixture("skills/SkillLevelUpExp.dat"));
     WriteGameFile("LevelUpExp.dat", ReadFixture("levels/LevelUpExp.dat"));
     WriteGameFile("LevelUpFame.dat", ReadFixture("levels/LevelUpFame.dat"));
@@ -3269,7 +4016,6 @@ void WriteSampleGameFolder() {
     WriteSelectCharLayout();
     WriteChildLayout();
     WriteMakeCharPanel();
-    entrytest::WriteDeleteCharLayout();
     WriteExitLayouts();
     WriteInfoBookLayouts();
     WriteMenuWindowLayouts();
@@ -3282,7 +4028,6 @@ void WriteSampleGameFolder() {
     WriteSampleNoticeWindows();
     WriteSampleTownWindows();
     WriteSampleStructureWindows();
-    WriteSampleWindowLayouts();
     WriteElixirNPCLayout();
     WriteTestedWindowLayouts();
     WriteSamplePersonalShopLayouts();
@@ -3295,15 +4040,21 @@ void WriteSampleGameFolder() {
     WriteSampleMakingLayouts();
     WriteSampleRouletteLayout();
     WriteSampleItemMallLayouts();
-    WriteSampleItemInfoPage();
     WriteSampleNPCRepairLayout();
     WriteSampleLevelNotice();
     WriteSampleChangeLayout();
+    WriteSampleNewItemMallLayout();
+    WriteSampleNoticePictures();
+    WriteSamplePanelLayouts();
     WriteSampleAcuTradeLayouts();
     WriteSampleArtifactLayouts();
     WriteSampleAttendBoard();
     WriteSampleEnchantOtherLayout();
     WriteSampleOpeningBanner();
+    WriteQuestPanelPictures();
+    WriteTradePictures();
+    // the sample's own tables last, over the tests' layouts they lay out again
+    WriteSampleWindowLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters
@@ -3381,11 +4132,11 @@ std::vector<std::pair<const char*, std::string>> SampleShopRows() {
     return {
         {"Heal", std::to_string(kSampleShopPotion) + "\tPotion\tx\therb02\t0\t\t1\t0\t0\t0\t0\tMAN\t30\t0\t\t0\t\t1\t\t\t0\t0\t0"},
         {"Sword", std::to_string(kSampleShopSword) +
-                      "\tShortSword\tx\tsword02\t\t0\t110\t1000\t35\t20\t10\t600\t10\t1\t0\t15\t500\t0\t20\t45\t1\t\t\t0\t0\t0\t7\t\t0\t0"},
+                      "\tShortSword\t" + kShortSwordCode + "\tsword02\t\t0\t110\t1000\t35\t20\t10\t600\t10\t1\t0\t15\t500\t0\t20\t45\t1\t\t\t0\t0\t0\t7\t\t0\t0"},
         // a cloak, made of two salves (its price theirs): of the item types only the mantle's can be
         // repaired
         {"Mantle", std::to_string(kSampleShopCloak) +
-                       "\tCloak\tx\tmantle01\tSecond5\t6\t\t8\t9\t10\t11\t1\t13\t14\t15\t500\t17\t18\t19\t20\t21\t22\t0\t24\t25\t5020(2)\t\t28\t29\t30"},
+                       "\tCloak\t" + kCloakCode + "\tmantle01\tSecond5\t6\t\t8\t9\t10\t11\t1\t13\t14\t15\t500\t17\t18\t19\t20\t21\t22\t0\t24\t25\t5020(2)\t\t28\t29\t30"},
     };
 }
 
@@ -3402,11 +4153,11 @@ void WriteSampleTradeValues() {
 namespace {
 
 // The village's raccoons as the server keeps them: four weak ones in the meadow south-west of the
-// square, a short walk from where the persons start and in their sight, each killed one back after
-// five seconds.
+// square, a short walk from where the persons start and in the first view, below the teacher window
+// a new person first sees, each killed one back after five seconds.
 void WriteVillageMonsters() {
     WriteGameFile("NPCGroup/raccoons.txt", "group\n\n\n\n\n\n0 4 " + std::to_string(kMapIndex) +
-                                               " 27 44 4 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
+                                               " 36 42 4 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
 }
 
 // What a felled raccoon leaves: a salve every time (a rate of 10,000 in 10,000), one at a time.

@@ -36,8 +36,8 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
      "statictext:statictext_NONAME1-2 imagestatic:imagestatic_NONAME1-5 editbox:editbox_NONAME1-5 "
      "statictext:statictext_NONAME3 button:button_NONAME1-2"},  // CNItemMallProductDlg
     {"Ninterface/Data/NGachaDlg/DLG_NGachaDlg.ddf", "dialog_Gacha", "Gacha",
-     "button:button_close button:button_gamestart button:button_ItemMall button:button_Onemore "
-     "button:button_top button:button_box1-5 button:button_buykey editbox:editbox_Explain "
+     "button:button_close button:button_gamestart=Start button:button_ItemMall button:button_Onemore "
+     "button:button_top button:button_box1-5 button:button_buykey=Buy_keys editbox:editbox_Explain "
      "imagestatic:imagestatic_NONAME1 button:button_choosegoldkey button:button_choosesilverkey "
      "button:button_choosechoosekeypiece button:button_choosebronzekey button:button_NONAME1 "
      "editbox:editbox_topnotice button:button_choosekeyclose", 48},  // CNGachaDlg
@@ -50,7 +50,7 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
      "statictext:statictext_NONAME1-5 imagestatic:imagestatic_portrait editbox:editbox_questexplain "
      "editbox:editbox_title editbox:editbox_monstername editbox:editbox_monsternumber "
      "editbox:editbox_naming editbox:editbox_adv outline:outline_NONAME1 listbox:listbox_quest_select "
-     "button:button_queststart"},  // CNNamingQuestListDlg
+     "button:button_queststart=Start"},  // CNNamingQuestListDlg
     {"NInterface/Data/NNamingQuest/DLG_NSelectNaming.ddf", "dialog_selectnaming", "Names",
      "listbox:listbox_naming button:button_reset button:button_select"},  // CNSelectNamingDlg
     {"NInterface/Data/NKindbloomDlg/DLG_KindbloomDlg.ddf", "dialog_kindbloom", "Flower event",
@@ -77,9 +77,9 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
      "editbox:editbox_itemnum1-6", 48},  // CNChristnasEventDlg
     {"NInterface/Data/NChristmasQuestDlg/ChristmasQuestDlg.ddf", "dialog_ChristmasQuestlist", "Christmas quest",
      "imagestatic:imagestatic_portraiticon editbox:editbox_questexplain listbox:listbox_quest_select "
-     "button:button_queststart"},  // CNChristmasQuestDlg
-    {"NInterface/Data/NNewYear/DLG_NNewYear.ddf", "dialog_newyear", "New year",
-     "button:button_check"},  // CNNewYearDlg
+     "button:button_queststart=Start"},  // CNChristmasQuestDlg
+    {"NInterface/Data/NNewYear/DLG_NNewYear.ddf", "dialog_newyear", "",
+     "button:button_check@10,8/280x38=Open_the_new_year's_gift"},  // CNNewYearDlg
     {"NInterface/Data/CharTransformDlg/TransformCharInfoDlg.ddf", "dialog_CharTransformInfo", "Transformation",
      "outline:outline_image_line outline:outline_spirit imagestatic:imagestatic_item_sealed "
      "imagestatic:imagestatic_PORTRAIT button:button_transform_item_use button:button_transform_ok "
@@ -101,11 +101,11 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
      "button:button_stamp button:button_cancel"},  // CNAttendNoticeDlg
     {"Ninterface/Data/NGachaDlg/DLG_NGachaDlgNew.ddf", "dialog_GachaNew", "Box gacha",
      "imagestatic:imagestatic_bestitem button:button_key_buy button:button_close "
-     "button:button_gamestart editbox:editbox_exlain editbox:editbox_explain2 editbox:editbox_rareitem "
+     "button:button_gamestart=Start editbox:editbox_exlain editbox:editbox_explain2 editbox:editbox_rareitem "
      "editbox:editbox_rareitem_name listview:listview_rareitem editbox:editbox_topnotice "
      "listview:listView_give_item0-7 editbox:editbox_give_item_name0-7", 48},  // CNGachaNewDlg
     {"Ninterface/Data/NGachaDlg/DLG_NChoiseItemGameStartDlg.ddf", "dialog_NChoiseItemGameStart", "Pick an item",
-     "button:button_choise_item_gamestart button:button_close imagestatic:imagestatic_background "
+     "button:button_choise_item_gamestart=Start button:button_close imagestatic:imagestatic_background "
      "button:button_item0-3 editbox:editbox_itemname0-3 editbox:editbox_explain", 48},  // CNChoiseItemGameStartDlg
     {"Ninterface/Data/NGachaDlg/DLG_NOpenBoxDlg.ddf", "dialog_openbox", "Open the box",
      "button:button_skip button:button_close button:button_fish0-4 imagestatic:imagestatic_fishbox "
@@ -140,8 +140,8 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
      "statictext:statictext_NONAME11 statictext:statictext_NONAME13 button:button_request "
      "button:button_cancel listbox:listbox_score listbox:listbox_top outline:outline_NONAME1-2"},  // CNPVPLeagueDlg
     {"Ninterface/Data/NGacha2Dlg/DLG_NGacha2Dlg.ddf", "dialog_Gacha2", "Gacha",
-     "button:button_close button:button_gamestart button:button_ItemMall button:button_Onemore "
-     "button:button_top button:button_box1-5 button:button_buykey editbox:editbox_Explain "
+     "button:button_close button:button_gamestart=Start button:button_ItemMall button:button_Onemore "
+     "button:button_top button:button_box1-5 button:button_buykey=Buy_keys editbox:editbox_Explain "
      "imagestatic:imagestatic_NONAME1 button:button_choosegoldkey button:button_NONAME1 "
      "editbox:editbox_topnotice button:button_choosekeyclose", 48},  // CNGacha2Dlg
     {"NInterface/Data/NNewYearEventRouletteDlg/DLG_NNewYearEventRoulette.ddf", "dialog_NewYear_Roulette",
@@ -157,17 +157,16 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
      "button:button_life_plus button:button_strength_minus button:button_hand_minus "
      "button:button_dex_minus button:button_magic_minus button:button_wisdom_minus "
      "button:button_life_minus statictext:statictext_bonus editbox:editbox_bonus "
-     "imagestatic:imagestatic_bonus button:button_statusapply button:button_statusclear "
+     "imagestatic:imagestatic_bonus button:button_statusapply=Apply button:button_statusclear=Reset "
      "statictext:statictext_end_time statictext:statictext_time outline:outline_NONAME1"},  // CNElixirStatusDlg
     {"Ninterface/Data/NElixirDlg/NElixirUseDlg.ddf", "dialog_elixirUse", "Use elixir",
      "statictext:statictext_NONAME1-5 combobox:combobox_multiple editbox:editbox_point "
      "editbox:editbox_water button:button_cancel button:button_ok"},  // CNElixirUseDlg
     {"Ninterface/Data/NElixirDlg/NElixirNPCDlg.ddf", "dialog_elixir_npc", "Elixir",
-     "statictext:statictext_portrait_image statictext:statictext_item_type "
-     "statictext:statictext_my_inventory statictext:statictext_change_item combobox:combobox_item_type "
-     "listbox:listbox_item_kind listview:listview_my_inventory listview:listview_listbox_select_item "
-     "button:button_item_change button:button_close editbox:editbox_change_item_name "
-     "editbox:editbox_explian"},  // CNElixirNPCDlg
+     "statictext_portrait_image/120x20 statictext_item_type/120x20 statictext_my_inventory/120x20 | "
+     "statictext_change_item/120x20 combobox_item_type/110x20 | listbox_item_kind/400x60 | "
+     "listview_my_inventory/400x90 | listview_listbox_select_item/48x48 button_item_change/96x22=Change "
+     "button_close/96x22=Close | editbox_change_item_name/142x20 editbox_explian/240x20"},  // CNElixirNPCDlg
     {"NInterface/Data/NValantineDlg/DLG_NValantine.ddf", "dialog_ValantineNotice", "Valentine",
      "statictext:statictext_Qusetion button:button_couple button:button_solo"},  // CNValantineDlg
     {"NInterface/Data/NNewSelectBoxDlg/DLG_NNewSelectBox.ddf", "dialog_newselectbox", "Select box",

@@ -257,8 +257,8 @@ void CNCharStatusEquipDlg::DrawBack(SI16 x, SI16 y) {
     auto filled = [&](SI32 slot) { return slot >= 0 && slot < kPersonItems && m_clPerson[slot].siUnique > 0; };
     const SI32 weapon = me->siEquipSlot[0];
     if ((weapon == 2 || weapon == 8) && filled(weapon)) mark(weapon);
-    const SI32 body = me->siBodySlot;
-    const SI32 head = me->siHeadgearSlot;
+    const SI32 body = me->siEquipSlot[1];
+    const SI32 head = me->siEquipSlot[2];
     if ((body == 1 || body == 12) && filled(body) && head >= 0 && filled(head)) {
         if (body == 12) {
             mark(11);

@@ -10,7 +10,9 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/ServiceArea.h"
+#include "NLib/Services.h"
 #include "client/DialogClient.h"
 #include "NLib/cltManagerSet.h"
 #include "common/characters/LevelTables.h"
@@ -24,6 +26,7 @@
 #include "common/records/KindQueries.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/NamingQuestQueries.h"
 #include "common/systems/cltCountryInfo.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "common/systems/cltRankManager.h"
@@ -102,6 +105,14 @@ SI32 AbilityValue(const cltBasicAbility& ba, SI32 ability) {
         case CNCharStatusPersonDlg::ABILITY_WIS: return ba.siWis;
         default: return 0;
     }
+}
+
+// The basic record has no place for its strong-attack flag byte, and nothing sets one: it reads as
+// not set.
+bool StrongAttackFlag(const cltPersonInfo&) {
+    static NotBuiltSite site;
+    site.Note([] { NotBuilt("cltBasicInfo strong-attack flag field (missing)"); });
+    return false;
 }
 
 SI32 AbilityOfButton(SI16 id, const SI16 (&buttons)[CNCharStatusPersonDlg::kAbilities]) {
@@ -311,7 +322,8 @@ void CNCharStatusPersonDlg::WriteRank(const cltCharClient& me) {
     sBytePair rank{};
     rank.uiFirst = person->clCharRank.uiRankType;
     rank.uiSecond = person->clCharRank.uiVillageUnique;
-    if (!GetRankNameText(&rank, text, sizeof text, 0) || text[0] == '\0') return;
+    // a post the person holds comes before the village rank
+    if (!GetRankNameText(&rank, text, sizeof text, person->clBI.uiGRank) || text[0] == '\0') return;
     char fame[128] = {};
     if (FameLevelName(person->clIP.siFameLevel, fame, sizeof fame) && fame[0]) {
         const size_t used = std::strlen(text);
@@ -611,6 +623,12 @@ sDamageInputs CNCharStatusPersonDlg::DamageInputs() const {
     in.siWeaponMin = p.siWeaponMinDamage;
     in.siWeaponMax = p.siWeaponMaxDamage;
     in.siAttackPercent = p.siTimedAttackBonus;
+    in.bStrongAttack = StrongAttackFlag(*person);
+    // the attack share of the naming title the person bears (its type and level)
+    cltNamingLevelInfo naming;
+    if (MainService<cltNamingQuestQueries>().GetLevelInfo(person->clBI.clPair.siFirst, person->clBI.clPair.siSecond,
+                                                          &naming))
+        in.siNamingPercent = naming.siAttackPercent;
     SI32 festive = 0;
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     for (SI32 summonKind : me->siEventKind)
@@ -753,7 +771,7 @@ void CNCharStatusPersonDlg::BuildStatusText(const cltPersonInfo& person, const c
     std::snprintf(line, sizeof line, "%s %s \r\n", GetTxtFromMgr(4367), fame);
     Append(text, size, line);
     char post[256] = {};
-    if (GetGovernmentPostText(person.clBI.uiValue30[0], post, sizeof post) && post[0]) {
+    if (GetGovernmentPostText(person.clBI.uiGRank, post, sizeof post) && post[0]) {
         std::snprintf(line, sizeof line, "%s     %s \r\n", GetTxtFromMgr(8253), post);
         Append(text, size, line);
     }

@@ -380,8 +380,17 @@ bool CNCharStatusSummonDlg::BuildParam(const cltCharClient& me, SI32 slot, cltPI
         const SI32 id = me.GetSummonCharId();
         if (id && m_pCharManager->IsValidCharId(id)) summonChar = m_pCharManager->GetChar(id);
     }
-    param.Calc(summonChar, 0, 0, equip->clItem, nullptr, nullptr, nullptr, nullptr, s->siValueD, s->siValueE,
-               client ? client->siProgramMode : 0, true, false);
+    const SI32 mode = client ? client->siProgramMode : 0;
+    // the summon's weapon is in its hand slot; an out summon's own record and identity apply as in
+    // its own calculation
+    cltPersonInfo* summonPerson = summonChar ? summonChar->GetPersonInfo() : nullptr;
+    if (summonPerson)
+        param.Calc(summonChar, summonChar->GetPersonID(), summonChar->siEquipSlot[0], equip->clItem,
+                   &summonPerson->clHorseInfo, &summonPerson->clHealthInfo, &summonPerson->clCharSkill,
+                   &summonChar->GetIdentity(), s->siValueD, s->siValueE, mode, true, false);
+    else
+        param.Calc(summonChar, 0, eWeapon1, equip->clItem, nullptr, nullptr, nullptr, nullptr, s->siValueD, s->siValueE,
+                   mode, true, false);
     if (out) *out = summonChar != nullptr;
     return true;
 }

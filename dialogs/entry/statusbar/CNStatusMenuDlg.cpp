@@ -47,7 +47,7 @@ constexpr SI32 kScreenShotText = 960;
 constexpr SI32 kSwitchQuestInfo = 135;
 constexpr SI32 kSwitchPVPLeague = 152;
 constexpr SI32 kGameState = 9;
-constexpr SI32 kTeacherLevel = 20;  // the client holds no other teacher-level setting yet
+constexpr SI32 kTeacherLevelJapan = 20;
 constexpr SI32 kShopDataQuestCondition = 152;
 
 struct sMenuButton {
@@ -77,11 +77,6 @@ cltCharCommon* OwnChar(cltCommonLogic* client) {
     return cm ? cm->GetChar(1) : nullptr;
 }
 
-// A dialog shown when hidden and hidden when shown; nothing when it does not exist.
-void ToggleShown(cltCommonLogic*, SI16 index) {
-    if (CDialogBase* dialog = GetDialog(index)) dialog->Show(!dialog->IsShown());
-}
-
 void SendShopRequest(cltCommonLogic* client, SI32 mode) {
     cltCharCommon* me = OwnChar(client);
     UI8 body[8] = {};
@@ -96,13 +91,13 @@ void OpenTeacherWindows(cltCommonLogic* client) {
     cltCharCommon* me = OwnChar(client);
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const SI32 level = person ? person->clIP.clCommon.siLevel : 0;
-    const bool teacher = level >= kTeacherLevel;
     if (client->IsWhereServiceArea(ConstServiceArea_Japan)) {
-        CreateInterface(teacher ? DLG_FATHER : DLG_CHILD, false);
+        CreateInterface(level >= kTeacherLevelJapan ? DLG_FATHER : DLG_CHILD, false);
         CreateInterface(DLG_LOWLEVEL, false);
         return;
     }
-    if (teacher) {
+    // elsewhere the teacher level is the server's setting
+    if (level >= GetClientPupilLevelLimit()) {
         CreateInterface(DLG_FATHER, false);
         CreateInterface(DLG_LOWLEVEL, false);
     } else {
@@ -241,7 +236,10 @@ void RunItem(cltCommonLogic* client, SI32 id) {
             }
             break;
         case CNStatusMenuDlg::ID_HOMEPAGE: OpenHomePage(client); break;
-        case CNStatusButtonMenuDlg::ID_RESIDENTS: ToggleShown(client, DLG_RESIDENTS); break;
+        case CNStatusButtonMenuDlg::ID_RESIDENTS:
+            // the residents' own toggle checks the home village and asks for the list
+            if (auto* residents = GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->Toggle();
+            break;
         case CNStatusButtonMenuDlg::ID_TEACHER: OpenTeacherWindows(client); break;
         case CNStatusButtonMenuDlg::ID_GUILD: CreateInterface(DLG_GUILDMEMBER, false); break;
         case CNStatusButtonMenuDlg::ID_FRIENDS:

@@ -108,6 +108,7 @@ public:
     enum : SI16 { ID_STATIC = 2222, ID_EDIT_FIRST = 2223, ID_EXPLAIN1 = 2226, ID_EXPLAIN2 = 2227, ID_RADIO_FIRST = 2228 };
     static constexpr SI32 kRadios = 5;
 
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     void SetInfo(const UI16* values);
     // The four values, each checked; false (its notice) at the first refused.
@@ -124,6 +125,7 @@ private:
 class CNHyungzoAnnouncementDlg : public CNHyungzoPageDlg {
 public:
     enum : SI16 { ID_STATIC = 2243, ID_LIST = 2245 };
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     void SetList(const sHyungzoPrisonRecord* records);
     void OnEvent(SI32, SI32) override {}
@@ -145,6 +147,7 @@ public:
     };
     static constexpr SI32 kAccuseLevel = 20;
 
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     void SetEditable(bool minister);
     void OnEvent(SI32 event, SI32 controlId) override;
@@ -172,6 +175,7 @@ public:
         ID_STATIC_FIRST = 2255,
     };
 
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     void SetList(const sHyungzoPoliceEntry* entries);
     void OnEvent(SI32 event, SI32 controlId) override;

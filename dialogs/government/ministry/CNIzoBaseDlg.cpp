@@ -124,7 +124,7 @@ void CNIzoBaseDlg::SetIzoInfo(const UI8* body, UI32 size) {
     sIzoInfo info{};
     std::memcpy(&info, body, kIzoInfoRead);
     CNIzoPriceValueDlg& price = *m_pPrice;
-    price.siPriceRate = m_siAnswerPriceRate = info.siPriceRate;
+    price.siPriceRate = info.siPriceRate;
     price.siLastChangeDay = info.siLastChangeDay;
     price.siAmount = info.siAmount2;
     price.siDay = info.siDay;
@@ -132,7 +132,6 @@ void CNIzoBaseDlg::SetIzoInfo(const UI8* body, UI32 size) {
     m_pTax->siTaxRange = info.siTaxRange;
     m_pTax->siTaxRate = info.siTaxRate;
     m_pMarket->siDropRate = info.siPriceDropRate;
-    m_siAnswerSecondRate = info.siSecondRate;
 
     char date[128], text[256];
     if (auto* s = m_controls.Get<CStaticText>(ID_LAST_CHANGE); s && DayText(info.siLastChangeDay, date, sizeof date)) {
@@ -213,7 +212,8 @@ void CNIzoBaseDlg::Set() {
         Notice(2019, 2060);
         return;
     }
-    if (Apart(rate, m_siAnswerPriceRate) > 1) {
+    // one step from the page's rate, which the +/- buttons move as well
+    if (Apart(rate, price.siPriceRate) > 1) {
         Notice(2019, 2061);
         return;
     }
@@ -225,7 +225,7 @@ void CNIzoBaseDlg::Set() {
             Notice(2019, 8664);
             return;
         }
-        if (Apart(s, m_siAnswerSecondRate) > 1) {
+        if (Apart(s, price.siSecondRate) > 1) {
             Notice(2019, 8665);
             return;
         }

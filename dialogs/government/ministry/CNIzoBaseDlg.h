@@ -52,9 +52,6 @@ private:
     std::unique_ptr<CNIzoPriceValueDlg> m_pPrice;
     std::unique_ptr<CNIzoWorldTradeTaxDlg> m_pTax;
     std::unique_ptr<CNIzoMarketPriceDlg> m_pMarket;
-    // The last answer's rates: a set moves each by at most one from them.
-    SI32 m_siAnswerPriceRate = 0;
-    SI32 m_siAnswerSecondRate = 0;
     bool m_bSoundPlayed = false;
 };
 

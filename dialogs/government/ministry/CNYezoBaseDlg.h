@@ -61,6 +61,7 @@ public:
     static constexpr SI32 kLastVillage = 88;
 
     ~CNYezoJapanWarDlg() override;
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     void SetInfo(const SI32* values, SI32 village);
     void FillVillageCombo();
@@ -86,6 +87,7 @@ private:
 class CNYezoPageDlg : public CDialogBase {
 public:
     ~CNYezoPageDlg() override;
+    using CDialogBase::Create;
     virtual void Create(CDialogController* parent) = 0;
     virtual void OnEvent(SI32 event, SI32 controlId) = 0;
 

@@ -52,12 +52,12 @@ bool InServiceArea(UI32 mask) {
 
 SI32 GovernmentRank() {
     const cltPersonInfo* person = OwnPerson();
-    return person ? person->clBI.uiGrade : 0;
+    return person ? person->clBI.uiGRank : 0;
 }
 
 bool IsAngel() {
     const cltPersonInfo* person = OwnPerson();
-    return person && person->clBI.uiValue30[0] != 0;
+    return person && person->clBI.uiAngel != 0;
 }
 
 bool SwitchOn(SI32 countrySwitch) {

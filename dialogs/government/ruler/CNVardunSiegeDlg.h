@@ -47,6 +47,7 @@ public:
     static constexpr SI16 kRankKind = 2;
 
     ~CNVardunSiegeRankDlg() override;
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     // The 7201 body; only kind 2 fills the list, a body shorter than the table clears it only.
     void SetVillageRank(const UI8* body, UI32 size);
@@ -67,6 +68,7 @@ public:
     enum : SI16 { ID_LISTBOX = 317, ID_STATIC = 318 };
 
     ~CNVardunSiegeListDlg() override;
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     void Refresh();
     CControllerObj* GetControl(SI16 id) const { return m_controls.Get(id); }

@@ -12,6 +12,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "common/records/PersonLists.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/ChargePages.h"
@@ -90,7 +91,10 @@ void CNPresentWindowDlg::Create() {
                     item.Set(n, name);
                     channel->AddItem(&item);
                 }
-            channel->SetCurSel(0, false);
+            // the player's own channel, from the account's suffix
+            const SI32 own = GetAccountChannel(GetClientAccount()) - 1;
+            channel->SetCurSel(static_cast<SI16>(own >= 0 && own < kChannels && own < channel->GetCount() ? own : 0),
+                               false);
         } else {
             if (!Area(ConstServiceArea_China)) {
                 sComboBoxItem item{};

@@ -58,6 +58,9 @@ void CNExitConfirmDlg::Create() {
     CreateExitControl(factory, m_pCancel.get(), ID_CANCEL, "button_NONAME2", 130, 70, 90, 28);
     CreateExitControl(factory, m_pText.get(), ID_TEXT, "statictext_NONAME1", 10, 28, 220, 36);
     m_uiFadeInTime = kFadeInMs;
+    // a question: it stays in front and holds the clicks until it is answered, as a message box does
+    SetTopMost(true);
+    SetModal(true);
 }
 
 void CNExitConfirmDlg::OnControl(SI32 event, SI32 controlId) {

@@ -21,6 +21,7 @@ public:
 
     CNTestFontDlg();
     ~CNTestFontDlg() override;
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     void OnControl(SI32 event, SI32 controlId);
 
@@ -45,6 +46,7 @@ public:
 
     CNTestTextDlg();
     ~CNTestTextDlg() override;
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     CChatEdit* GetView() const { return m_pView.get(); }
 

@@ -255,6 +255,12 @@ void CNNoticeBoxDlg::Action() {
         return;
     }
     if (m_siKind != 3) return;
+    // the server has closed the link (it saves the person as the link ends): nothing left to wait for
+    if (!client->IsGameLinkUp()) {
+        m_bActionTimer = false;
+        ExitGame();
+        return;
+    }
     char text[512];
     if (FormatDataText(text, sizeof text, GetTxtFromMgr(5743), {m_siCountdown})) SetText(text);
     if (m_siCountdown > 0) {
@@ -270,7 +276,8 @@ void CNNoticeBoxDlg::ExitGame() {
     if (client) {
         const bool answered = client->uiLastServerAnswer == 0 ||
                               client->CurrentClock - client->uiLastServerAnswer <= kExitAnswerWindowMs;
-        if (client->uiFrame > 0 && answered) SendEmptyRequest<GAMEMSG_REQUEST_EXIT>(*client);
+        // a request on a closed link would wait for an answer that never comes
+        if (client->uiFrame > 0 && answered && client->IsGameLinkUp()) SendEmptyRequest<GAMEMSG_REQUEST_EXIT>(*client);
         else client->RequestQuit(client->CurrentClock ? client->CurrentClock : 1);
     }
     DeleteDialog();

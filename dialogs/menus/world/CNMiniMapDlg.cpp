@@ -26,6 +26,7 @@
 #include "interface/CButton.h"
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
+#include "interface/CInterfaceMgr.h"
 #include "platform/CodePage.h"
 #include "platform/TextCanvas.h"
 #include "common/records/DialogIndexSocial.h"
@@ -188,10 +189,13 @@ void CNMiniMapDlg::SetMiniMode(bool mini) {
         if (m_pMini) m_pMini->Show(true);
         m_bMini = true;
         m_bDetail = false;
+        // the corner icon has nothing to close: Escape goes on to the game's own question
+        m_bClosable = false;
         return;
     }
     m_bRebuilt = true;
     m_bMovable = true;
+    m_bClosable = true;
     SetRect(static_cast<SI16>(screen - kNormalWidth), kTop, kNormalWidth, kNormalHeight);
     SetFrameSprite(kFrameSprite);
     if (m_pView) m_pView->Show(true);
@@ -202,6 +206,12 @@ void CNMiniMapDlg::SetMiniMode(bool mini) {
     if (m_pDetail) m_pDetail->SetPos(3, static_cast<SI16>(m_siHeight - m_pDetail->m_siHeight - 3));
     m_bMini = false;
     m_bDetail = false;
+}
+
+void CNMiniMapDlg::SwitchSizeMode() {
+    SetMiniMode(!m_bMini);
+    if (!m_bMini && IsShown())
+        if (CInterfaceMgr* mgr = GetManager()) mgr->BringToFront(this);
 }
 
 void CNMiniMapDlg::ShowDetail() {

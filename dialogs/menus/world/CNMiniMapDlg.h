@@ -60,7 +60,8 @@ public:
     void DrawAfter(CSurface16* surface, SI16 x, SI16 y) override;
 
     // ---- What the client core asks ----
-    void SwitchSizeMode() override { SetMiniMode(!m_bMini); }
+    // Opened into its view, it comes to the front with the keys, so Escape turns it back.
+    void SwitchSizeMode() override;
     void SetText(const char* text) override { SetTitleText(text); }
     void SetMap(const char* path, cltMapClient* map, SI32 mapIndex) override;
     // Also sets the client's full-minimap flag to the opposite.

@@ -7,6 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
+#include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "dialogs/quest/QuestDialogParts.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
@@ -32,6 +33,12 @@ bool IsArtifactItem(SI32 unique) {
     const cltItemManager* items = Items();
     if (!items || unique <= 0 || unique > kLastUnique) return false;
     return items->CanHaveCrystal(unique) && (unique == 1 || items->HasItemInfo(unique));
+}
+
+bool IsUsableMaterial(SI32 unique) {
+    const cltItemManager* items = Items();
+    const cltItemInfo* info = items ? items->GetItemInfo(unique) : nullptr;
+    return info && info->siValue4 < 1;
 }
 
 SI32 MaxCrystalSlots(SI32 level) {

@@ -27,6 +27,8 @@ constexpr UI32 kEffectFrameMs = 50;
 cltItemManager* Items();
 // Weapons, armour and unique 1 can hold crystals; an unknown unique or one outside the table cannot.
 bool IsArtifactItem(SI32 unique);
+// A known item the crystal pages may take: its information's upgrade block below 1.
+bool IsUsableMaterial(SI32 unique);
 // By required level: 0 below 1, 2 to 29 two, three to 59, four to 89, then five.
 SI32 MaxCrystalSlots(SI32 requiredLevel);
 SI32 SlotCount(const cltItem& item);

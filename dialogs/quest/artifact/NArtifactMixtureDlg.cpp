@@ -106,7 +106,7 @@ void NArtifactMixtureDlg::ShowSlots() {
 bool NArtifactMixtureDlg::RegisterCrystal(const cltItem& item, SI32 count) {
     cltItemManager* items = artifact::Items();
     const SI32 k = m_uiSelected;
-    if (!items || !items->HasItemInfo(item.siUnique)) return false;
+    if (!items || !artifact::IsUsableMaterial(item.siUnique)) return false;
     if (items->IsItemInfoAtb(item.siUnique, ITEMINFOATB_CRYSTAL_SLOT_CREATE | ITEMINFOATB_CRYSTAL_REMOVE)) {
         artifact::Notice(8082);
         return false;

@@ -20,6 +20,7 @@ public:
     };
     explicit NArtifactMixtureDlg(CNArtifactBaseDlg* owner);
     ~NArtifactMixtureDlg() override;
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     bool OnDrop(sDragItem* item) override;
     void Action() override;

@@ -127,7 +127,8 @@ bool NArtifactRemoveDlg::RegisterMaterial(const cltItem& item) {
     cltItemManager* items = artifact::Items();
     const SI32 k = m_uiSelected;
     const cltItem& equip = m_clItem[0];
-    if (!items || !items->HasItemInfo(item.siUnique) || !items->IsItemInfoAtb(item.siUnique, ITEMINFOATB_CRYSTAL_REMOVE))
+    if (!items || !artifact::IsUsableMaterial(item.siUnique) ||
+        !items->IsItemInfoAtb(item.siUnique, ITEMINFOATB_CRYSTAL_REMOVE))
         return false;
     if (equip.siUnique <= 0 || k < 1 || k > artifact::SlotCount(equip)) return false;
     if (equip.clCrystal[k - 1].siCrystalUnique <= 0 || item.GetType(items) != ITEMTYPE_CRYSTAL) return false;

@@ -21,6 +21,7 @@ public:
     };
     explicit NArtifactRemoveDlg(CNArtifactBaseDlg* owner);
     ~NArtifactRemoveDlg() override;
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     bool OnDrop(sDragItem* item) override;
     void Action() override;

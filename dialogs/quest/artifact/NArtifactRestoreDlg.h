@@ -21,6 +21,7 @@ public:
     explicit NArtifactRestoreDlg(CNArtifactBaseDlg* owner);
     ~NArtifactRestoreDlg() override;
     // Builds the page and asks for the items still waiting.
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     void OnEvent(SI32 event, SI32 controlId);
     bool OnDrop(sDragItem* item) override;

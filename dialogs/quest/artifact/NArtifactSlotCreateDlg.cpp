@@ -118,7 +118,7 @@ bool NArtifactSlotCreateDlg::CheckSlotLimit() {
 
 bool NArtifactSlotCreateDlg::RegisterMaterial(const cltItem& item) {
     cltItemManager* items = artifact::Items();
-    if (!items || !items->HasItemInfo(item.siUnique)) return false;
+    if (!items || !artifact::IsUsableMaterial(item.siUnique)) return false;
     if (!items->IsItemInfoAtb(item.siUnique, ITEMINFOATB_CRYSTAL_SLOT_CREATE)) {
         artifact::Notice(8402);
         return false;

@@ -13,6 +13,7 @@ public:
 
     explicit NArtifactSlotCreateDlg(CNArtifactBaseDlg* owner);
     ~NArtifactSlotCreateDlg() override;
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     void OnEvent(SI32 event, SI32 controlId);
     bool OnDrop(sDragItem* item) override;

@@ -10,6 +10,7 @@
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
+#include "common/map/cltMapManager.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/GlobalImages.h"
@@ -60,11 +61,14 @@ void PlayEffect(const char* name) {
     if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 
-// The player's home village is the village the character stands in.
+// The player's home village is the village whose map the character stands on.
 bool AtHome() {
-    const cltCharClient* me = questdialogs::Me(ClientLogic());
+    cltCommonLogic* c = ClientLogic();
+    const cltCharClient* me = questdialogs::Me(c);
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
-    return person && person->clBI.siHomeVillage == me->GetMapIndex();
+    const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
+    return person && maps && person->clBI.siHomeVillage > 0 &&
+           person->clBI.siHomeVillage == maps->GetMapTypeUnique(me->GetMapIndex());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ using questdialogs::sControlRow;
 namespace {
 
 constexpr SI32 kMarkImages[3] = {70, 246, 247};
+constexpr UI32 kCentredText = 37;
 
 // A zero-terminated name read within its field.
 std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
@@ -246,6 +247,7 @@ void CNInstantDungeonBoardDlg::Create() {
                         {"button", "button_RankPREV", ID_RANK_PREV}, {"button", "button_RankNEXTV", ID_RANK_NEXT}});
     if (CButton* b = Control<CButton>(ID_RANKING)) b->SetText(GetTxtFromMgr(7843), TEXTFORMAT_KEEP);
     if (CButton* b = Control<CButton>(ID_HALL_OF_FAME)) b->SetText(GetTxtFromMgr(7842), TEXTFORMAT_KEEP);
+    if (CEditBox* page = Control<CEditBox>(ID_PAGE)) page->m_uiTextFormat = kCentredText;
     ShowRanking();
 }
 

@@ -36,7 +36,6 @@ constexpr SI32 kLastIndex = 389;
 constexpr SI16 kCheckBoxKind = 12;
 constexpr SI32 kEventCheck = 6;
 constexpr UI32 kExplainFormat = 37;
-constexpr SI32 kInGame = 9;
 constexpr SI32 kShopQuestCondition = 152;
 constexpr SI32 kTeacherLevelJapan = 20;
 constexpr size_t kChannelSize = 20;

@@ -40,6 +40,7 @@ private:
     // The picture of the item with its count; an item that has none empties the view.
     void SetPicture(const cltItem& item);
     bool ShowItemText(SI32 textNumber, const cltItem& item, SI32 exp, SI32 bonus);
+    using CDialogBase::ShowText;
     void ShowText(const char* text, SI32 bonus);
 
     bool m_bBuilt = false;

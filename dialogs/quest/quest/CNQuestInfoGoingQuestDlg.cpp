@@ -161,15 +161,8 @@ void sGoingDailyQuest::GetRewardText(char* out, size_t size) const {
     if (!out || size < 1) return;
     std::string text;
     char part[256] = {};
-    // the money as the quest reward shows it (text 3090 is the experience line)
-    if (siMoney != 0) {
-        char amount[64];
-        FormatNumberWithCommas(siMoney, amount, sizeof amount);
-        sText2048 money;
-        money.Copy(GetTxtFromMgr(3091));
-        money.Replace("#money#", amount);
-        text += money.Get();
-    }
+    // the summary's first reward is the record's reward experience (offset 16 of each daily record)
+    if (siMoney != 0 && FormatDataText(part, sizeof part, GetTxtFromMgr(3090), {siMoney})) text += part;
     const char* item = ItemName(siItemUnique);
     if (siItemUnique != 0 && item &&
         FormatDataText(part, sizeof part, GetTxtFromMgr(3092), {item, static_cast<SI32>(siItemCount)}))

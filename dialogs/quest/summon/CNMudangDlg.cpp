@@ -791,6 +791,6 @@ void CNMudangDlg::ShowStoneGreeting() {
     for (const sSummon& s : person->clSummonInfo.clSummon) {
         const cltKindInfo* kind = SummonKind(s.siKind);
         if (!kind || !TakesStones(*kind) || s.uiValueA != kAlive) continue;
-        SetMessage(Filled(8654, "#summoned#", KindName(s.siKind)).c_str());
+        SetMessage(Filled(8654, "summoned", KindName(s.siKind)).c_str());
     }
 }

@@ -1,6 +1,7 @@
 #include "dialogs/quest/summon/CNMySummonDlg.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "NLib/CountrySwitches.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr char kLayout[] = "NInterface/Data/NMySummonDlg/DLG_NMySummon.ddf";
 constexpr char kEntry[] = "dialog_MySummonDlg";
-constexpr SI32 kStoragePremium = 3;  // the fourth premium service: storage places 4 to 7
+constexpr SI32 kStorageService = 4;  // the bought service of storage places 4 to 7
 constexpr UI32 kActiveColour = InterfaceRGB(0, 0, 255);
 constexpr SI16 kFrameChosen = 0;
 constexpr SI16 kFrameNotChosen = 1;
@@ -54,9 +55,10 @@ cltSummonInfo* Summons() {
     return person ? &person->clSummonInfo : nullptr;
 }
 
-const cltPremiumPair* StoragePremium() {
+std::optional<cltPremiumPair> StoragePremium() {
     cltPersonInfo* person = questdialogs::Person(ClientLogic());
-    return person ? &person->clBI.clPremium[kStoragePremium] : nullptr;
+    if (!person) return std::nullopt;
+    return person->clBI.GetService(kStorageService);
 }
 
 // The premium's last day as a day count of the game calendar, as 6820 carries it.
@@ -122,7 +124,7 @@ void CNMySummonDlg::RefreshSlots() {
 void CNMySummonDlg::RefreshList() {
     CListBox* list = GetList();
     cltSummonInfo* summons = Summons();
-    const cltPremiumPair* premium = StoragePremium();
+    const std::optional<cltPremiumPair> premium = StoragePremium();
     const cltKindInfoSet* kinds = ClientLogic() ? MainManager<cltKindInfoSet>(ClientLogic()) : nullptr;
     list->Clear();
     if (!summons || !premium || !kinds) {
@@ -189,7 +191,7 @@ void CNMySummonDlg::PutIn() {
 void CNMySummonDlg::TakeOut() {
     cltCommonLogic* client = ClientLogic();
     cltSummonInfo* summons = Summons();
-    const cltPremiumPair* premium = StoragePremium();
+    const std::optional<cltPremiumPair> premium = StoragePremium();
     CListBox* list = GetList();
     if (!client || !summons || !premium || m_siSelectedRow < 0 || m_siSelectedRow >= list->GetRowCount()) return;
     const SI32 place = list->GetItemData(m_siSelectedRow, 0);

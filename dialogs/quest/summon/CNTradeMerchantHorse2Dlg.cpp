@@ -143,13 +143,14 @@ void CNTradeMerchantHorse2Dlg::ShowSummon(SI32 slot) {
         m_pSell->Enable(false);
         return;
     }
-    m_siSummonID = s->siSummonID;
+    m_siSummon = slot;
     m_siGrade = grade;
     m_pSell->Enable(true);
     if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SUMMONTRADE_PRICE>(sRequest_SummonPrice{s->siSummonID});
 }
 
-void CNTradeMerchantHorse2Dlg::SetPrice(SI64 price) {
+void CNTradeMerchantHorse2Dlg::SetPrice(SI32 echoedSummon, SI64 price) {
+    m_siSummon = echoedSummon;
     m_siPrice = price;
     char text[512] = {};
     FormatDataText(text, sizeof text, GetTxtFromMgr(5059), {price});
@@ -160,7 +161,7 @@ void CNTradeMerchantHorse2Dlg::Reset() {
     Say(GetTxtFromMgr(5060));
     if (m_pDetails) m_pDetails->SetText("");
     if (m_pSummon) m_pSummon->m_bShow = false;
-    m_siSummonID = 0;
+    m_siSummon = -1;
     m_siPrice = 0;
     m_siGrade = 0;
 }
@@ -186,8 +187,9 @@ void CNTradeMerchantHorse2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     cltCommonLogic* c = ClientLogic();
     cltPersonInfo* person = Person();
     cltCharClient* me = questdialogs::Me(c);
-    if (!ok || msgNumber != 0 || !c || !person || !me || m_siSummonID == 0) return;
-    const sSummon* s = person->clSummonInfo.FindById(m_siSummonID);
+    // Id 0 would find a free record.
+    if (!ok || msgNumber != 0 || !c || !person || !me || m_siSummon <= 0) return;
+    const sSummon* s = person->clSummonInfo.FindById(m_siSummon);
     if (!s) return;
     sRequest_SummonSell sell{};
     sell.siCharUnique = static_cast<SI16>(me->GetCharUnique());

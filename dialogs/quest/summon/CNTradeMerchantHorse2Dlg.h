@@ -30,13 +30,13 @@ public:
     void OnEvent(SI32 event, SI32 controlId);
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
 
-    // Answer 7120: the price of the summon on offer.
-    void SetPrice(SI64 price);
+    // Answer 7120: the server's echo of the summon priced, and its price.
+    void SetPrice(SI32 echoedSummon, SI64 price);
     // Answer 7122: the sale is done.
     void Reset();
     void Sell();
 
-    SI32 GetSummonId() const { return m_siSummonID; }
+    SI32 GetSummon() const { return m_siSummon; }
     SI16 GetGrade() const { return m_siGrade; }
     SI64 GetPrice() const { return m_siPrice; }
     CEditBox* GetMessageBox() const { return m_pMessage.get(); }
@@ -50,8 +50,9 @@ private:
     void ShowNoSummon(const char* text);
 
     bool m_bBuilt = false;
-    // The id of the summon shown: the sale sells this one, whatever 7120 echoes.
-    SI32 m_siSummonID = 0;
+    // The slot shown, then the summon id that 7120 echoes: the sale sells the summon priced. The echo
+    // is kept whole, as the server sends it: summon ids are game-wide and outgrow 16 bits.
+    SI32 m_siSummon = -1;
     SI16 m_siGrade = 0;
     SI64 m_siPrice = 0;
     std::unique_ptr<CStaticText> m_pMerchant;

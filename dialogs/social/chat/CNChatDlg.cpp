@@ -384,7 +384,7 @@ void CNChatDlg::Action() {
     // 5. Tab 6 with the dress.
     const SI32 dress = person ? person->clCharItem.clItem[kDressSlot].siUnique : 0;
     const bool dressed = dress == kDresses[0] || dress == kDresses[1];
-    if (dressed && person->clBI.uiGrade == 1 && !m_bTab6Shown) {
+    if (dressed && person->clBI.uiGRank == 1 && !m_bTab6Shown) {
         m_pTab[6]->Show(true);
         MoveTabs(48, 3);
         m_bTab6Shown = true;

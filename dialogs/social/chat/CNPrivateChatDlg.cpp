@@ -34,6 +34,7 @@ constexpr const char* kFrameSprite = "ninterface/interface/interface_44x44_00_10
 constexpr const char* kLogFolder = "ChatLog";
 constexpr SI16 kIconSize = 34;
 constexpr SI16 kIconY = 215;
+constexpr SI32 kFormatLeft = 36;
 constexpr SI16 kWidth = 260;
 constexpr SI16 kHeight = 250;
 
@@ -126,7 +127,7 @@ void CNPrivateChatDlg::Create(SI16 index) {
     m_pIcon->Show(false);
     cltCommonLogic* c = ClientLogic();
     if (c) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_WHISPERCHAT"), 0, 0);
-    m_pSaveLog->SetText(GetTxtFromMgr(TEXT_SAVELOG));
+    m_pSaveLog->SetText(GetTxtFromMgr(TEXT_SAVELOG), kFormatLeft);
     if (CButton* close = GetCloseButton()) close->MoveBy(0, 7);
     const SI32 screenWidth = c ? c->GetScreenXSize() : 800, screenHeight = c ? ClientScreenYSize() : 600;
     SetRect(static_cast<SI16>((screenWidth - m_siWidth) / 2 + 40), static_cast<SI16>((screenHeight - m_siHeight) / 2),

@@ -20,6 +20,7 @@ constexpr const char* kRejectLayout = "NInterface/Data/NPrivateChatDlg/DLG_NPriv
 constexpr const char* kRejectEntry = "dialog_PrivateChatReject";
 constexpr SI32 TEXT_REJECT_COLUMN = 3413;
 constexpr SI32 kFormatCentred = 37;
+constexpr UI32 kFormatLeft = 36;
 
 cltPrivateChatManager* Store() {
     return GetClientPrivateChats();
@@ -135,6 +136,9 @@ void CNPrivateChatRejectDlg::Create() {
         c.Create(ID_LIST, nullptr, 0, false, 0, 10, 25, 185, 180, 185, 180, false, false, true, false, 18, false, 0);
     });
     m_pList->SetColumn(0, 185, GetTxtFromMgr(TEXT_REJECT_COLUMN));
+    // the names left-aligned on one line, without grid lines
+    m_pList->m_uiTextFormat = kFormatLeft;
+    m_pList->m_bGrid = false;
     m_pList->SetBorder(true);
     m_pList->SetBackground(true);
     Refresh();

@@ -30,7 +30,6 @@ constexpr const char* kStatusLayout = "NInterface/Data/NVoteKing/DLG_NVoteStatus
 constexpr const char* kStatusEntry = "dialog_votestatus";
 constexpr const char* kFigureFile = "NInterface/image/IMAGE_30x40_00_000.SPR";
 constexpr SI16 kVoteQuestion = 0;
-constexpr SI32 kRowSelected = 24;
 constexpr SI32 kTextFormat = 4;
 constexpr SI16 kTextWeight = 600;
 constexpr UI32 kTextColour = InterfaceRGB(255, 250, 250);

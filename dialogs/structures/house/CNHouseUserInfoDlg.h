@@ -122,7 +122,7 @@ private:
     void AskOpen();
     void PutIn();
     void TakeOut();
-    static SI32 FrameOf(const class cltHouseStorage& storage, SI32 place);
+    static SI32 FrameOf(const struct cltHouseStorage& storage, SI32 place);
 
     UI8 m_uiFlags[5] = {};
     UI8 m_uiHorses[5][100] = {};

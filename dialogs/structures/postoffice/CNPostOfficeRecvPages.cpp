@@ -12,6 +12,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/dialogtable/ActionPumpFaces.h"
 #include "common/records/DialogIndexMenus.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/SentBodies.h"
@@ -219,9 +220,11 @@ void CNPostOfficeRecvDlg::TakeOut() {
                 body.siId = id;
                 body.clItem = *item;
                 SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETITEM>(body);
+                // the inventory's own open refreshes its cells as it shows them
                 CDialogController* inventory = GetDialog(DLG_NEWINVENTORY0);
                 if (!inventory) CreateInterface(DLG_NEWINVENTORY0, false);
-                else if (!inventory->IsShown()) inventory->Show(true);
+                else if (!inventory->IsShown())
+                    if (auto* face = GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0)) face->Open();
             }
             break;
         case cltPostOfficeManager::kKindLetter: {

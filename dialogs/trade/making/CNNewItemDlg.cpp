@@ -29,7 +29,6 @@ constexpr const char* kEntry = "dialog_make";
 constexpr SI32 kComboText = 676;
 constexpr SI32 kMaterialQuestKind = 86;
 constexpr SI32 kMaterialQuestItems[] = {5030, 5020, 7000, 6110};
-constexpr SI32 kToolIndexBase = 25;  // request 332's list index of tool 0
 constexpr SI32 kInventoryFirst = 15;
 constexpr SI32 kInventoryLast = 78;
 // Counts of one making: the server's counts are 16-bit.

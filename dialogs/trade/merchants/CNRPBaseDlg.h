@@ -24,6 +24,7 @@ public:
 
     CNRPListDlg();
     ~CNRPListDlg() override;
+    using CDialogBase::Create;
     void Create(CNRPBaseDlg* window);
     void SetList(const sMsgRPListEntry* entries, SI32 count);
     void OnEvent(SI32 event, SI32 controlId);
@@ -53,6 +54,7 @@ public:
 
     CNRPMerchantDlg();
     ~CNRPMerchantDlg() override;
+    using CDialogBase::Create;
     void Create(CNRPBaseDlg* window);
     void OnEvent(SI32 event, SI32 controlId);
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;

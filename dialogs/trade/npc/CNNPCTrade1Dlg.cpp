@@ -153,20 +153,32 @@ void CNNPCTrade1Dlg::OpenForNPC(SI32 charUnique) {
     if (chars && id > 0 && chars->IsValidCharId(id)) m_siKind = chars->GetChar(id)->GetKind();
     RefreshInventory();
     RefreshGoods();
-
-    char file[260] = {};
-    SI32 frame = 0;
-    const SI32 look = LookOf(m_siKind);
-    if (look >= 0 && GetPortraitIcon(m_siKind, file, sizeof file, &frame)) {
-        SetTitle(GetTxtFromMgr(kLooks[look].title), kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
-        ShowMessage(GetTxtFromMgr(kLooks[look].greeting));
-        CopyStringN(m_pPortrait->m_szImageFile, file, sizeof m_pPortrait->m_szImageFile);
-        m_pPortrait->m_siImageFrame = static_cast<SI16>(frame);
-        if (look == 3) m_pSell->Show(false);
-    }
+    ShowLook();
     const sMsgNPCGoodsRequest request{1, m_siKind};
     if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NPCGOODS>(request);
     m_bOpened = true;
+}
+
+void CNNPCTrade1Dlg::ShowLook() {
+    char file[260] = {};
+    SI32 frame = 0;
+    const SI32 look = LookOf(m_siKind);
+    if (look < 0 || !GetPortraitIcon(m_siKind, file, sizeof file, &frame)) return;
+    SetTitle(GetTxtFromMgr(kLooks[look].title), kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
+    ShowMessage(GetTxtFromMgr(kLooks[look].greeting));
+    CopyStringN(m_pPortrait->m_szImageFile, file, sizeof m_pPortrait->m_szImageFile);
+    m_pPortrait->m_siImageFrame = static_cast<SI16>(frame);
+    if (look == 3) m_pSell->Show(false);
+}
+
+void CNNPCTrade1Dlg::ShowGoods(SI32 kind) {
+    Build();
+    // without it the list would look for the goods of no merchant and stay empty
+    const bool adopt = !m_bOpened && m_siKind == 0 && kind != 0;
+    if (adopt) m_siKind = kind;
+    RefreshInventory();
+    RefreshGoods();
+    if (adopt) ShowLook();
 }
 
 void CNNPCTrade1Dlg::RefreshInventory() {
@@ -245,6 +257,26 @@ SI32 CNNPCTrade1Dlg::TypedCount() const {
     return text ? std::atoi(text) : 0;
 }
 
+void CNNPCTrade1Dlg::FillCount(SI32 count) {
+    m_strFilledCount = std::to_string(count);
+    m_pCount->SetText(m_strFilledCount.c_str());
+}
+
+void CNNPCTrade1Dlg::TakeTyped() {
+    if (m_strFilledCount.empty() || !m_pCount) return;
+    const std::string filled = std::move(m_strFilledCount);
+    m_strFilledCount.clear();
+    const char* now = m_pCount->GetText();
+    const std::string text = now ? now : "";
+    // only keys added to the filled count are taken; an erasure or a replaced selection stays as it is
+    if (text.size() <= filled.size()) return;
+    size_t head = 0, tail = 0;
+    while (head < filled.size() && text[head] == filled[head]) ++head;
+    while (tail < filled.size() - head && text[text.size() - 1 - tail] == filled[filled.size() - 1 - tail]) ++tail;
+    if (head + tail != filled.size()) return;
+    m_pCount->SetText(text.substr(head, text.size() - head - tail).c_str());
+}
+
 void CNNPCTrade1Dlg::Queue(SI32 code, SI32 index, const cltItem& item) {
     SI32 values[CRecordQueue96::kValueCount] = {code, index, m_siCharUnique};
     std::memcpy(&values[3], &item, sizeof item);
@@ -255,6 +287,7 @@ void CNNPCTrade1Dlg::OnEvent(SI32 event, SI32 controlId) {
     switch (controlId) {
         case 0: DeleteDialog(); return;
         case ID_COUNT:
+            if (event == EVENT_EDITBOX_CHANGE) TakeTyped();
             if (event == EVENT_EDITBOX_CHANGE && m_pCount && m_siSelectedSlot >= 0 && m_siSelectedSlot < 80) {
                 const char* text = m_pCount->GetText();
                 const SI32 count = m_clItems[m_siSelectedSlot].siItemNum;
@@ -282,7 +315,7 @@ void CNNPCTrade1Dlg::SelectInventory() {
     if (slot < kInventoryBase || slot >= 80) return;
     m_siSelectedSlot = slot;
     const cltItem& item = m_clItems[slot];
-    m_pCount->SetText(std::to_string(item.siItemNum).c_str());
+    FillCount(item.siItemNum);
     if (m_clCashItems.IsCashItem(item.siUnique)) {
         m_pSell->Enable(false);
         ShowMessage(GetTxtFromMgr(kCashItemText));
@@ -301,7 +334,7 @@ void CNNPCTrade1Dlg::SelectInventory() {
 void CNNPCTrade1Dlg::SelectGoods() {
     const SI32 index = m_pGoods->GetSelectedIndex();
     if (index < 0 || index >= kGoods) return;
-    m_pCount->SetText("1");
+    FillCount(1);
     m_siSelectedGoods = index;
     char price[128];
     MoneyText(m_siPrices[index], price, sizeof price);

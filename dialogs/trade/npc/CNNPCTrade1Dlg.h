@@ -4,6 +4,7 @@
 // the anniversary NPC). Buy and sell requests are queued; the client's action pump sends one a pass.
 // Items on the edition's cash-item list are never offered for sale.
 #include <memory>
+#include <string>
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/ActionPumpFaces.h"
@@ -51,6 +52,9 @@ public:
     void OnResult(SI32 resultKind);
     // The goods list again from the merchant table (after answer 5205 stored the goods).
     void RefreshGoods();
+    // Answer 5205 stored the goods of that merchant kind: a shop not opened for a merchant (made by
+    // the answer itself) takes the kind and its look, then both lists are built again.
+    void ShowGoods(SI32 kind);
     // Answer 5205's body into the NPC merchant table entry of its kind; false for a short body or a
     // kind the table does not hold.
     static bool StoreGoods(const UI8* body, size_t size);
@@ -75,7 +79,13 @@ private:
     void RefreshInventory();
     bool GoodsChanged() const;
     void ShowMessage(const char* text);
+    // The title, greeting and portrait of the merchant kind; nothing for a kind without them.
+    void ShowLook();
     SI32 TypedCount() const;
+    // Puts a count the player did not type into the box: the first key typed then takes its place.
+    void FillCount(SI32 count);
+    // What the player typed into a box holding a filled count, in place of it.
+    void TakeTyped();
     void Queue(SI32 code, SI32 index, const cltItem& item);
     void SelectInventory();
     void SelectGoods();
@@ -92,6 +102,7 @@ private:
     SI32 m_siCharUnique = 0;
     SI32 m_siKind = 0;
     bool m_bOpened = false;
+    std::string m_strFilledCount;  // the count FillCount put in the box while nothing was typed over it
     bool m_bBuilt = false;
     CRecordQueue96 m_clQueue;
     cltCashItemList m_clCashItems;

@@ -55,6 +55,7 @@ public:
     };
     CNPTradeChild1Dlg();
     ~CNPTradeChild1Dlg() override;
+    using CDialogBase::Create;
     void Create(CNPrivateTradeDlg* window);
     void OnEvent(SI32 event, SI32 controlId) override;
     void FillItems();
@@ -95,6 +96,7 @@ public:
     };
     CNPTradeChild2Dlg();
     ~CNPTradeChild2Dlg() override;
+    using CDialogBase::Create;
     void Create(CNPrivateTradeDlg* window);
     void OnEvent(SI32 event, SI32 controlId) override;
     // The window's copies from the person's ten stock entries; the list shows the named villages.
@@ -131,6 +133,7 @@ public:
     };
     CNPTradeChild3Dlg();
     ~CNPTradeChild3Dlg() override;
+    using CDialogBase::Create;
     void Create(CNPrivateTradeDlg* window);
     void OnEvent(SI32 event, SI32 controlId) override;
 
@@ -154,6 +157,7 @@ public:
     };
     CNPTradeChild4Dlg();
     ~CNPTradeChild4Dlg() override;
+    using CDialogBase::Create;
     void Create(CNPrivateTradeDlg* window);
     void OnEvent(SI32 event, SI32 controlId) override;
     void FillHouses();

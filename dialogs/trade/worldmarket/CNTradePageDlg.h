@@ -19,6 +19,7 @@ public:
     ~CNTradePageDlg() override;
 
     // Built once, with the market window as its parent, at the page's place and hidden.
+    using CDialogBase::Create;
     void Create(CDialogController* parent);
     virtual void OnEvent(SI32 event, SI32 controlId) = 0;
 

@@ -26,7 +26,9 @@ using realclient::FindWindow;
 using realclient::RegionSum;
 
 constexpr UI32 kShowLimitMs = 60000;
-constexpr UI32 kEndLimitMs = 15000;
+// An end waits on nothing but its own clean-up; on a machine busy with other builds that has taken
+// more than 15 s.
+constexpr UI32 kEndLimitMs = 30000;
 // The clean end writes the remembered dialog positions of the windowed 1024 x 768 screen.
 constexpr char kSettingsFile[] = "Config/DLGPOS1024.dat";
 // The confirmation of the sample folder's layout at (450, 360) of the interface, 240 x 110, its

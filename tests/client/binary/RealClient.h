@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,7 +45,12 @@ public:
         if (m_err >= 0) close(m_err);
     }
     // keepErrors: stderr comes to this process, read with ErrorLines.
+    // A second start, once the first has ended, begins with no lines.
     bool Start(const std::string& path, const std::vector<std::string>& env, bool keepErrors = false) {
+        if (m_err >= 0) close(m_err);
+        m_err = -1;
+        m_lines.clear();
+        m_partial.clear();
         int err[2] = {-1, -1};
         if (keepErrors && pipe(err) != 0) return false;
         m_pid = fork();
@@ -347,6 +353,21 @@ inline unsigned long long RegionSum(Display* display, Window window, int x, int 
         for (int col = 0; col < width; ++col) sum = sum * 31 + XGetPixel(image, col, row);
     XDestroyImage(image);
     return sum;
+}
+
+// How many colours the window shows in a rectangle (an empty cell of a list shows two or three, an
+// item's picture more); 0 when it cannot be read.
+inline int RegionColours(Display* display, Window window, int x, int y, int width, int height) {
+    XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    std::vector<unsigned long> seen;
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col) {
+            const unsigned long px = XGetPixel(image, col, row);
+            if (std::find(seen.begin(), seen.end(), px) == seen.end()) seen.push_back(px);
+        }
+    XDestroyImage(image);
+    return static_cast<int>(seen.size());
 }
 
 inline int Channel(unsigned long pixel, unsigned long mask) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the real program's developer trace (VARDUN_TRACE) tells of the world: its own character's
-// tiles, the other characters as they are drawn, the items lying on the map, the shown dialogs with
-// their item cells and words, the quest progress the screen shows and the chat window's lines.
+// tiles, the other characters as they are drawn, the heroes' worn parts, the items lying on the map,
+// the shown dialogs with their item cells and words, the quest progress the screen shows and the
+// chat window's lines.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -88,10 +89,11 @@ inline std::map<int, sGroundItem> GroundItems(const std::vector<std::string>& li
     return out;
 }
 
-// An item cell of a shown dialog's item view (its pages' too) on the last screen: the slot it stands
-// for, the count, the window point of its middle and the item's name.
+// An item cell of a shown dialog's item view (its pages' too) on the last screen: its control, the
+// slot it stands for, the count, the window point of its middle (-1 -1 while scrolled away) and the
+// item's name.
 struct sCell {
-    int slot = -1, count = 0, x = 0, y = 0;
+    int control = 0, slot = -1, count = 0, windowX = -1, windowY = -1;
     std::string name;
 };
 
@@ -99,16 +101,14 @@ struct sCell {
 inline std::vector<sCell> LastCells(const std::vector<std::string>& lines, int dialog) {
     std::vector<sCell> screen, current;
     for (const std::string& line : lines) {
-        int index = -1, id = 0, consumed = 0;
+        int index = -1, consumed = 0;
         sCell c;
         if (line == "[trace] dialogs end") {
             screen.swap(current);
             current.clear();
-        } else if (std::sscanf(line.c_str(), "[trace] cell %d %d slot %d count %d at=%d,%d name %n", &index, &id, &c.slot,
-                               &c.count, &c.x, &c.y, &consumed) == 6 &&
-                   index == dialog && consumed > 0) {
-            c.x -= 80;
-            c.y -= 40;
+        } else if (std::sscanf(line.c_str(), "[trace] cell %d %d slot %d count %d at %d %d name %n", &index, &c.control,
+                               &c.slot, &c.count, &c.windowX, &c.windowY, &consumed) == 6 &&
+                   index == dialog) {
             c.name = line.substr(static_cast<size_t>(consumed));
             current.push_back(c);
         }
@@ -116,37 +116,65 @@ inline std::vector<sCell> LastCells(const std::vector<std::string>& lines, int d
     return screen;
 }
 
-// A word of a shown dialog's control (its pages' too) on the last screen, where the control lies in
-// window pixels.
+// The parts a hero wears in its composed picture, as the trace last gave them.
+struct sLooks {
+    int unique = 0;
+    std::string helmet, armour, weapon, mantle;
+};
+
+// The heroes' looks by character id (the player's own is 1).
+inline std::map<int, sLooks> Looks(const std::vector<std::string>& lines) {
+    std::map<int, sLooks> out;
+    for (const std::string& line : lines) {
+        int id = 0;
+        sLooks l;
+        char helmet[16] = {}, armour[16] = {}, weapon[16] = {}, mantle[16] = {};
+        if (std::sscanf(line.c_str(), "[trace] looks %d unique %d helmet %15s armour %15s weapon %15s mantle %15s", &id,
+                        &l.unique, helmet, armour, weapon, mantle) == 6) {
+            l.helmet = helmet, l.armour = armour, l.weapon = weapon, l.mantle = mantle;
+            out[id] = l;
+        }
+    }
+    return out;
+}
+
+// The words of a shown dialog's control (its pages' too) on the last screen, with the window point
+// of the control's top left and its size; the title's under id -1, without a place.
 struct sText {
     int id = 0, x = 0, y = 0, width = 0, height = 0;
     std::string words;
 };
 
-// The words of the dialog of that index on the last screen, its title first (id -1).
-inline std::vector<sText> LastTexts(const std::vector<std::string>& lines, int dialog) {
+// The words of the dialog of that index on the last screen, its title first, then its controls' in
+// the order the trace gave them.
+inline std::vector<sText> LastControlTexts(const std::vector<std::string>& lines, int dialog) {
     std::vector<sText> screen, current;
-    const std::string title = "[trace] title " + std::to_string(dialog) + " ";
     for (const std::string& line : lines) {
         int index = -1, consumed = 0;
         sText t;
         if (line == "[trace] dialogs end") {
             screen.swap(current);
             current.clear();
-        } else if (line.rfind(title, 0) == 0) {
+        } else if (std::sscanf(line.c_str(), "[trace] title %d %n", &index, &consumed) == 1 && consumed && index == dialog) {
             t.id = -1;
-            t.words = line.substr(title.size());
+            t.words = line.substr(static_cast<size_t>(consumed));
             current.push_back(t);
-        } else if (std::sscanf(line.c_str(), "[trace] text %d %d at=%d,%d,%d,%d %n", &index, &t.id, &t.x, &t.y, &t.width,
+        } else if (std::sscanf(line.c_str(), "[trace] text %d %d at %d %d %d %d %n", &index, &t.id, &t.x, &t.y, &t.width,
                                &t.height, &consumed) == 6 &&
-                   index == dialog && consumed > 0) {
-            t.x -= 80;
-            t.y -= 40;
+                   consumed && index == dialog) {
             t.words = line.substr(static_cast<size_t>(consumed));
             current.push_back(t);
         }
     }
     return screen;
+}
+
+// The same words by control id: the title under -1; of two controls with one id (a page's beside
+// its window's) the first.
+inline std::map<int, std::string> LastTexts(const std::vector<std::string>& lines, int dialog) {
+    std::map<int, std::string> out;
+    for (const sText& t : LastControlTexts(lines, dialog)) out.emplace(t.id, t.words);
+    return out;
 }
 
 // The first of those words that holds the text; id 0 when none does.

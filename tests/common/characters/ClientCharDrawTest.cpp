@@ -81,7 +81,7 @@ TEST_F(ClientCharDrawTest, AHiddenGameMasterIsDrawnOnlyForItsOwnPlayerAndSoIsIts
     Image(0, 3, 30, 10);
     cltCharClient* gm = Client(60);
     Place(60, 100, KIND_HERO);
-    gm->GetPersonInfo()->clBI.uiGrade = 2;
+    gm->GetPersonInfo()->clBI.uiValue215 = 2;
     bool drawn = true;
     DrawFrame(gm, &drawn);
     EXPECT_FALSE(drawn);
@@ -93,7 +93,7 @@ TEST_F(ClientCharDrawTest, AHiddenGameMasterIsDrawnOnlyForItsOwnPlayerAndSoIsIts
 
     // the same person as the player's own character
     cltCharClient* player = AddPlayer(7);
-    player->GetPersonInfo()->clBI.uiGrade = 2;
+    player->GetPersonInfo()->clBI.uiValue215 = 2;
     DrawFrame(player, &drawn);
     EXPECT_TRUE(drawn);
     horse->siLedHorseOwner = 1;

@@ -485,7 +485,7 @@ TEST_F(ClientCharTest, QuestBitsTheHoverMarkAndTheWeaponRuleReadTheCharactersOwn
     EXPECT_EQ(c->uiFlash, 0);
     // only a hidden GM (GM state 2) is kept from the hover
     for (UI8 state : {0, 1, 2, 3, 5}) {
-        c->GetPersonInfo()->clBI.uiGrade = state;
+        c->GetPersonInfo()->clBI.uiValue215 = state;
         EXPECT_EQ(c->IsHoverHidden(), state == 2) << int(state);
     }
 

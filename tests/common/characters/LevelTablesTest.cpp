@@ -110,18 +110,18 @@ TEST_F(LevelTablesTest, LinesWithFewerNumbersKeepTheRest) {
     EXPECT_EQ(GetLevelRow(2)->siValue3, 50);
 }
 
-TEST_F(LevelTablesTest, AMissingPlainFileIsReported) {
+TEST_F(LevelTablesTest, AMissingPlainFileIsReportedWithItsName) {
     EXPECT_EQ(LoadLevelTables(), 0);
-    EXPECT_EQ(Reports(), std::vector<std::string>{"Error|File Open Error"});
+    EXPECT_EQ(Reports(), std::vector<std::string>{"Error|File Open Error: LevelUpExp.dat"});
     testsupport::WriteGameFile("LevelUpExp.dat", LevelText(5, Small));
     EXPECT_EQ(LoadLevelTables(), 0);
-    EXPECT_EQ(Reports(), std::vector<std::string>{"Error|File Open Error fd3"});
+    EXPECT_EQ(Reports(), std::vector<std::string>{"Error|File Open Error fd3: LevelUpFame.dat"});
     // a container cut short is refused the same way
     std::string cut = LevelText(5, Small);
     testsupport::WriteGameFile("LevelUpFame.dat", cut, FileForm::Container);
     dir.Write("LevelUpFame.dat", dir.Read("LevelUpFame.dat").substr(0, 30));
     EXPECT_EQ(LoadLevelTables(), 0);
-    EXPECT_EQ(Reports(), std::vector<std::string>{"Error|File Open Error fd3"});
+    EXPECT_EQ(Reports(), std::vector<std::string>{"Error|File Open Error fd3: LevelUpFame.dat"});
 }
 
 TEST_F(LevelTablesTest, TheRecordsExperienceTestsReadTheTables) {

@@ -1,6 +1,7 @@
 // The name tag's text and its rebuild throttle, and the rank mark's number and plate.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/TextCanvas.h"
 #include "tests/common/characters/ClientCharTestSupport.h"
 #include "tests/support/FakeNamingQuestQueries.h"
+#include "tests/support/FakeVillageQueries.h"
 
 namespace {
 
@@ -98,13 +100,23 @@ TEST_F(NameTagTest, TheTagTextsOfPersons) {
         const char* text;
     } cases[] = {{0, "\r\nNorth[Ann]"}, {2, "\r\n[HIDE]North[Ann]"}, {1, "\r\n[Ann]"}};
     for (const Case& k : cases) {
-        p.clBI.uiGrade = k.gm;
+        p.clBI.uiValue215 = k.gm;
         main->uiFrame += 40;
         ASSERT_TRUE(c->MakeNameText(nullptr));
         EXPECT_STREQ(c->szNameText, k.text) << static_cast<int>(k.gm);
     }
+    p.clBI.uiValue215 = 0;
+    // the government post leads the tag and is no GM state: the ruler's home village still shows
+    testsupport::FakeVillageQueries posts;
+    posts.getRankNameText = [](SI32 post, char* buffer, SI32 size) {
+        return post == 1 && std::snprintf(buffer, static_cast<size_t>(size), "Ruler") > 0;
+    };
+    p.clBI.uiGRank = 1;
+    main->uiFrame += 40;
+    ASSERT_TRUE(c->MakeNameText(nullptr));
+    EXPECT_STREQ(c->szNameText, "Ruler\r\nNorth[Ann]");
+    p.clBI.uiGRank = 0;
     // under the cursor the level shows; a guild leader's line follows
-    p.clBI.uiGrade = 0;
     p.clIP.clCommon.siLevel = 12;
     p.clBI.clGuild.Set(1, 3, 9, "Wolves", 1, 0, 1, 0);
     pointed = 60;

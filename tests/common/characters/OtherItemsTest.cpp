@@ -1,6 +1,6 @@
 // The remaining items: the failing doll, a doll's summon request, the monster calls (their maps,
 // the crowd's levels and a call that makes nothing), the long buff that runs on from its old end,
-// the tickets, the event ticket's book and horse food.
+// the tickets, a skill book's request, the event ticket's book and horse food.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +10,7 @@
 #include "common/items/cltBookBox.h"
 #include "common/items/cltItemInfo.h"
 #include "common/records/cltHorseManager.h"
+#include "common/records/cltSkillManager.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0100Buf.h"
 #include "common/protocol/DbMsg0300Inventory.h"
@@ -147,6 +148,42 @@ TEST_F(OtherItemsTest, TheLongBuffRunsOnFromTheOldEnd) {
 
 TEST_F(OtherItemsTest, EveryTicketIsUsed) {
     for (SI32 ticket : {14300, 14000}) EXPECT_TRUE(hero->UseItem(OneItem(ticket), 20));
+}
+
+TEST_F(OtherItemsTest, ASkillBookAsksForTheSkillOfItsFirstUseValue) {
+    cltSkillManager* skills = main->Install(MainManagerMember<cltSkillManager>(), new cltSkillManager());
+    skills->AddSkill(SKILL_MAKESWORD1, SKILLTYPE_MAKEWEAPON, 1, "MAKESWORD1", "sword", 30, 0, 4, 89, 0);
+    skills->AddSkill(SKILL_SUMMON, SKILLTYPE_ETC, 1, "SUMMON", "summon", 30, 0, 4, 89, 0);
+    constexpr SI32 kSwordBook = 7000, kSummonBook = 7001;
+    testsupport::AddGiftItems(main.get(), {kSwordBook, kSummonBook}, ITEMTYPE_BOOK);
+    items->GetItemInfo(kSwordBook)->siUseValue1 = SKILL_MAKESWORD1;
+    items->GetItemInfo(kSummonBook)->siUseValue1 = SKILL_SUMMON;
+    for (SI32 u : {kSwordBook, kSummonBook}) {
+        items->GetItemInfo(u)->uiAtb |= ITEMINFOATB_CANUSEITEM;
+        items->GetItemInfo(u)->siSkillUnique = 0;
+    }
+    hero->GetPersonInfo()->clIP.siSkillBonus = 1;
+    const struct {
+        SI32 book;
+        bool kindSwitch;
+        SI32 skill, type, notAllowed;
+    } cases[] = {
+        {kSwordBook, false, SKILL_MAKESWORD1, SKILLTYPE_MAKEWEAPON, 1},
+        {kSwordBook, true, SKILL_MAKESWORD1, SKILLTYPE_MAKEWEAPON, 0},
+        {kSummonBook, true, SKILL_SUMMON, SKILLTYPE_ETC, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.book);
+        main->SetCountrySwitch(Switch_ManufactureRevitalize, c.kindSwitch);
+        const size_t before = DBOfType(DBMSG_REQUEST_SKILLBOOK).size();
+        EXPECT_TRUE(hero->UseItem(OneItem(c.book), 20));
+        const auto sent = DBOfType(DBMSG_REQUEST_SKILLBOOK);
+        ASSERT_EQ(sent.size(), before + 1);
+        sDBRequest_SkillBook r;
+        std::memcpy(static_cast<void*>(&r), sent.back().data(), sizeof r);
+        EXPECT_EQ((std::vector<SI32>{r.uiSkillUnique, r.uiOne, r.uiSkillType, r.bKindNotAllowed, r.clBook.siUnique}),
+                  (std::vector<SI32>{c.skill, 1, c.type, c.notAllowed, c.book}));
+    }
 }
 
 TEST_F(OtherItemsTest, TheEventTicketOpensIntoTheBookBoxsBookAndCountsIt) {

@@ -167,25 +167,27 @@ TEST_F(ServerCharTimeTest, ThePlayTimeEventNoticeGoesOnceWithinItsDates) {
     p->dwSessionPlaySeconds = 600;
     p->CalcPlayTime();
     EXPECT_TRUE(OwnOfType(GAMEMSG_RESPONSE_ATTENDANCE).empty()) << "600 s do not exceed ten minutes";
-    EXPECT_EQ(Person().clBI.uiValue30[1], 0);
+    EXPECT_EQ(Person().clBI.uiValue182[1], 0);
     main->CurrentClock = kNow + 1000;
     p->CalcPlayTime();
     const auto notices = OwnOfType(GAMEMSG_RESPONSE_ATTENDANCE);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(std::vector<UI8>(notices[0].begin() + 5, notices[0].end()), (std::vector<UI8>{0xff, 0xff, 0xff, 0xff, 3, 1}));
-    EXPECT_EQ(Person().clBI.uiValue30[1], 1);
+    EXPECT_EQ(Person().clBI.uiValue182[1], 1);
+    EXPECT_EQ(Person().clBI.uiAngel, 0) << "the post flags are no event bytes";
+    EXPECT_EQ(Person().clBI.uiPolice, 0);
     Client(kId).clear();
     main->CurrentClock = kNow + 2000;
     p->CalcPlayTime();
     EXPECT_TRUE(OwnOfType(GAMEMSG_RESPONSE_ATTENDANCE).empty()) << "once";
 
-    Person().clBI.uiValue30[1] = 0;
+    Person().clBI.uiValue182[1] = 0;
     today.wDay = 30;
     platform::SetFakeLocalTime(today);
     main->CurrentClock = kNow + 3000;
     p->CalcPlayTime();
     EXPECT_TRUE(OwnOfType(GAMEMSG_RESPONSE_ATTENDANCE).empty());
-    EXPECT_EQ(Person().clBI.uiValue30[1], 0) << "after the last day";
+    EXPECT_EQ(Person().clBI.uiValue182[1], 0) << "after the last day";
 }
 
 TEST_F(ServerCharTimeTest, AMeterCarriesThePartOfASecondAndEndsWhenUsedUp) {

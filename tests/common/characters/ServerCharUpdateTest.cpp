@@ -67,6 +67,15 @@ TEST_F(ServerCharUpdateTest, EachSwitchSendsItsPartWholeOnceInTheFixedOrder) {
     EXPECT_EQ(std::memcmp(sent[0].data() + kPacketHeaderSize + 8, &person->GetPersonInfo()->clIP, sizeof(cltPIPInfo)), 0);
     EXPECT_EQ(person->GetUpdateSwitch(15).uiOn, 0);
     EXPECT_EQ(person->GetUpdateSwitch(16).uiOn, 0);
+    // the boss mark is the village post the client keeps and marks by its kind
+    Client(3).clear();
+    person->GetPersonInfo()->clCharRank.Set(1, 4);
+    person->GetPersonInfo()->siValue25 = 77;
+    person->SetUpdateSwitch(8, 1, 0);
+    person->SendUpdatedInfo();
+    const auto mark = Client(3).All();
+    ASSERT_EQ(mark.size(), 1u);
+    EXPECT_EQ(std::vector<UI8>(mark[0].begin() + kPacketHeaderSize, mark[0].end()), (std::vector<UI8>{1, 4}));
 }
 
 TEST_F(ServerCharUpdateTest, TheFlagSwitchGoesToTheServerAndTheSummonsAreListed) {

@@ -73,7 +73,7 @@ protected:
         return main->HitOperation(attacker, &attack, range, &aimed, map);
     }
 
-    // The texts reported since the last call (the server logs its reports).
+    // The reports since the last call, "[caption] text" (the server logs its reports).
     static std::vector<std::string> TakeLoggedReports() {
         std::vector<std::string> lines;
         if (FILE* f = platform::OpenFile("Config\\MsgBoxError.log", "r")) {
@@ -170,7 +170,7 @@ TEST_F(BattleTest, TheStruckTargetsOfEachFlag) {
     TakeLoggedReports();
     platform::ScriptGameRand({0});
     EXPECT_TRUE(Hit(1, TYPE_NONE, 50, 1, Aim(far, 100)));
-    EXPECT_EQ(TakeLoggedReports(), (std::vector<std::string>{"attacktype:42 kind:1"}));
+    EXPECT_EQ(TakeLoggedReports(), (std::vector<std::string>{"[A1284] attacktype:42 kind:1"}));
     EXPECT_EQ(main->damages.size(), 1u);
 }
 
@@ -291,7 +291,7 @@ TEST_F(MagicHitTest, EachHitCodeAndTheBadRecords) {
     Queue(77777, 1, 1, 8500, 5);
     TakeLoggedReports();
     BattleMagicHitOperation(*main);
-    EXPECT_EQ(TakeLoggedReports(), (std::vector<std::string>{"fSDfcv9df:256", "dv9ejd:77777"}));
+    EXPECT_EQ(TakeLoggedReports(), (std::vector<std::string>{"[dsfv8dfjd] fSDfcv9df:256", "[fdsf93jfdf] dv9ejd:77777"}));
     EXPECT_EQ(magics->GetPendingHitCount(), 0);
     // the heal: life up and 231 with code 4, the new life and the value
     EXPECT_EQ(t->GetLife(), 70);

@@ -130,6 +130,21 @@ TEST_F(ItemEquipFilesTest, EveryLoaderFillsItsRecordFieldByField) {
     EXPECT_STREQ(m->GetName(2901), "Mantle two K");
 }
 
+TEST_F(ItemEquipFilesTest, WeaponsAndThePartsAHeroShowsNameTheirHeroImageCodeInTheThirdColumn) {
+    Start(ConstServiceArea_Korea);
+    auto m = TypedClient();
+    m->LoadItemTypeFiles();
+    // every fixture row holds "x" there; belts, necklaces, shoes, rings and bags are not drawn
+    for (const Expect& e : kRows) {
+        SCOPED_TRACE(e.unique);
+        const bool shown = e.type <= ITEMTYPE_ARMOUR || e.type == ITEMTYPE_DRESS || e.type == ITEMTYPE_HAT ||
+                           e.type == ITEMTYPE_MANTLE;
+        if (shown) EXPECT_STREQ(m->GetItemHeroCode(e.unique), "x");
+        else EXPECT_EQ(m->GetItemHeroCode(e.unique), nullptr);
+    }
+    EXPECT_EQ(m->GetItemHeroCode(9999), nullptr);
+}
+
 TEST_F(ItemEquipFilesTest, EdgeRowsOfTheWornFiles) {
     Start(ConstServiceArea_English);
     auto m = TypedClient();
@@ -162,6 +177,6 @@ TEST_F(ItemEquipFilesTest, EdgeRowsOfTheWornFiles) {
     EXPECT_EQ(d->clItem.uiTypeValue, 70u & 0x3Fu);  // 6 bits
     EXPECT_EQ(d->sCondition.bForEvenKind, 0);
     EXPECT_EQ(d->clItem.GetDurabilityBits(), 952u);
-    EXPECT_EQ(Reports(), std::vector<std::string>({"NoItemTextMsg|2650"}));
+    EXPECT_EQ(Reports(), std::vector<std::string>({"NoItemTextMsg|2650: TextMgr\\ItemTextMgr.txt"}));
     EXPECT_STREQ(d->szName, "NULL");
 }

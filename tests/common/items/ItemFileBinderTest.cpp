@@ -44,7 +44,7 @@ TEST_F(ItemFileBinderTest, SwordRowsBecomeRecordsFieldByField) {
     // the empty-named row is skipped; the row without an item text is reported and kept
     EXPECT_EQ(m->GetItemInfoCount(), 3);
     EXPECT_EQ(m->GetItemInfo(1020), nullptr);
-    EXPECT_EQ(Reports(), std::vector<std::string>({"NoItemTextMsg|1030"}));
+    EXPECT_EQ(Reports(), std::vector<std::string>({"NoItemTextMsg|1030: TextMgr\\ItemTextMgr.txt"}));
 
     const cltItemInfo* i = m->GetItemInfo(1000);
     ASSERT_NE(i, nullptr);

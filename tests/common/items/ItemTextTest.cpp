@@ -64,7 +64,7 @@ TEST_F(ItemTextTest, TheThirtyEightTypesUnderBothStatesOfTheArtifactSwitch) {
         cltItemManagerClient m(nullptr, PROGRAMMODE_CLIENT);
         m.InitItemTypes();
         // only the quest type's text is missing: reported, and its name is "NULL"
-        EXPECT_EQ(TakeCaptions(), std::vector<std::string>{"Text Manager NoTextMsg|6139"});
+        EXPECT_EQ(TakeCaptions(), std::vector<std::string>{"Text Manager NoTextMsg|6139: TextMgr\\TextMgr.txt"});
 
         for (SI32 t : {0, 39, 40, 41}) EXPECT_EQ(m.GetItemTypeInfo(t), nullptr) << t;
         for (SI32 t = 1; t <= 38; ++t) {
@@ -150,7 +150,7 @@ TEST_F(ItemTextTest, OptionTexts) {
         {"a text that does not fit its arguments is shown as it stands", 23, 10, 0, 0, 256, true, "Bad %s%n", {}},
         {"arguments in the wrong order", 6, 10, 0, 0, 256, true, "%c%d HND", {}},
         {"an outsized width", 28, 10, 0, 0, 256, true, "Width %9999d", {}},
-        {"a missing text", 24, 10, 0, 0, 256, true, "NULL", {"Text Manager NoTextMsg|710"}},
+        {"a missing text", 24, 10, 0, 0, 256, true, "NULL", {"Text Manager NoTextMsg|710: TextMgr\\TextMgr.txt"}},
         {"cut to the buffer", 3, 120, 7, 20, 10, true, "MAG +12%M", {}},
         {"a full buffer takes no second text", 3, 120, 7, 20, 9, true, "MAG +12%", {}},
     };

@@ -372,7 +372,7 @@ TEST_F(NpcPriceTest, NpcItemListLimitsAndReports) {
     Ready();
     cltNPCItemList list;
     list.Init(nullptr);  // the server logs its reports
-    EXPECT_EQ(dir.Read("Config/MsgBoxError.log").substr(0, 6), "ds9j1 ");
+    EXPECT_EQ(dir.Read("Config/MsgBoxError.log").rfind("[fd9jf] ds9j1 ", 0), 0u);
     list.MakeItems(100);  // no manager: nothing to make items with
     EXPECT_EQ(list.GetPrice(201, 3740), 0);
 
@@ -381,7 +381,7 @@ TEST_F(NpcPriceTest, NpcItemListLimitsAndReports) {
     for (SI32 k = 0; k < 6; ++k) EXPECT_TRUE(list.Add(300 + k, table));
     EXPECT_FALSE(list.Add(400, table));
     EXPECT_EQ(list.GetCount(), 10);
-    EXPECT_NE(dir.Read("Config/MsgBoxError.log").find("\nfdf3dff "), std::string::npos);
+    EXPECT_NE(dir.Read("Config/MsgBoxError.log").find("\n[fd38fd] fdf3dff "), std::string::npos);
 
     // Unregistered uniques keep their empty records; the registered one is made.
     list.MakeItems(100);

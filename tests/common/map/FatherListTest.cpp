@@ -114,7 +114,7 @@ TEST_F(FatherListTest, AFullListReplacesTheWeakestTeacherOnlineOnlyByAStrongerOn
 
 TEST_F(FatherListTest, FlagsFollowTheTeachersCharacters) {
     SI32 result = 0;
-    chars.Login(3, 300, 40).clBI.uiValue30[0] = 1;
+    chars.Login(3, 300, 40).clBI.uiAngel = 1;
     sTwoNames e = Entry(3, 300, 40);
     ASSERT_EQ(list->Add(&e, &result, &chars), 1);
     ASSERT_EQ(Add(4, 400, 40, &result), 1);

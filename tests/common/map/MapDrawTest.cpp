@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "NLib/Managers.h"
+#include "NLib/cltManagerSet.h"
+#include "common/items/cltItemManager.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltMapClient.h"
@@ -260,6 +262,47 @@ TEST_F(MapDrawTest, SceneDrawsDeadCharactersFirstThenTheDrawListsOrder) {
     EXPECT_EQ(drawn, expected);
     EXPECT_EQ(steps, (std::vector<std::string>{"interface 1", "smoke", "bullets", "magic"}));
     EXPECT_EQ(order.GetCount(), 0);
+}
+
+// An item lying on the tile behind a character is drawn over him, centred on its tile: the player
+// sees it wherever it fell. An item the item manager does not know, or out of the view, is not drawn.
+TEST_F(MapDrawTest, GroundItemsAreDrawnOverTheCharactersOnTheirTiles) {
+    cltItemManager items;
+    items.InitItemTypes();
+    cltItem salve;
+    salve.InitUnique(5020);
+    cltItemMakeInfo make = {};
+    cltItemConditionInfo condition = {};
+    ASSERT_GT(items.AddItemInfo(0, 0, "Salve", ITEMTYPE_HEAL, 1, &make, &condition, nullptr, "", "", 1, 0, &salve, 0, 0,
+                                nullptr, false, 0),
+              0);
+    main->Managers().pclItemManager = &items;
+    CSprFile pouch;
+    const std::string bytes = maptest::DiamondSprite(1, 20, 16, 77, 0);
+    ASSERT_TRUE(pouch.LoadFromMemory(bytes.data(), bytes.size(), PIXELFORMAT_565));
+    client->images[GROUND_ITEM_IMAGE] = &pouch;
+
+    auto map = TerrainMap(60, 60);
+    map->SetViewPos(30, 30);
+    map->SetTileItem(29, 29, 5020, 1);  // behind the character at (30, 30)
+    map->SetTileItem(31, 30, 6000, 2);  // unknown
+    map->SetTileItem(50, 50, 5020, 3);  // beyond the view radius
+    testsupport::FakeCharacterServices characters;
+    characters.forEachActiveChar = [&](const std::function<void(const sMapSceneChar&)>& visit) {
+        visit({6, 30, 30, 0, 0, false, false});
+    };
+    testsupport::RecordingGraphics record;
+    size_t drawnBeforeTheCharacter = 99;
+    characters.drawChar = [&](SI32) { drawnBeforeTheCharacter = record.OfImage(&pouch).size(); };
+    ASSERT_TRUE(g_Graphics.Device().LockBackBuffer());
+    map->DrawScene();
+    EXPECT_EQ(drawnBeforeTheCharacter, 0u);
+    SI32 sx = 0, sy = 0;
+    map->TileToViewPos(29, 29, sx, sy);
+    const auto drawn = record.OfImage(&pouch);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(std::make_pair(drawn[0].x, drawn[0].y), std::make_pair(sx - 10, sy - 8));
+    main->Managers().pclItemManager = nullptr;
 }
 
 TEST_F(MapDrawTest, TheMonsterOptionKeepsThePlayerMonstersNpcsCastlesAndTheOwnSummon) {

@@ -141,7 +141,7 @@ TEST_F(MapManagerTest, MapInformationNamesLevelsAndFlags) {
     main->Install(MainManagerMember<cltMapManager>(), static_cast<cltMapManager*>(nullptr));
     platform::RemoveFile("Data/MapInfoK.txt");
     Maps();
-    EXPECT_EQ(dir.Read("Config/MsgBoxError.log").rfind("Error \t", 0), 0u);
+    EXPECT_EQ(dir.Read("Config/MsgBoxError.log").rfind("[Not LoadFromFile MapInfo] Error: Data\\MapInfoK.txt \t", 0), 0u);
 }
 
 TEST_F(MapManagerTest, ClonesJoinTheirMothersGroupAndTheFullestFreeCloneIsPicked) {

@@ -337,6 +337,32 @@ TEST(BasicInfo, CopyTakesEveryFieldButTheBlockAndTheSlotNumbers) {
     EXPECT_NE(std::string(w.Text()).find("<guildname>" + std::string(13, 'g') + "</guildname>"), std::string::npos);
 }
 
+// Each bought service has one place, the same for the server's writers and the client's.
+TEST(BasicInfo, EachBoughtServiceKeepsItsByteAndDateAtItsOwnPlace) {
+    const struct {
+        SI32 service;
+        size_t flagAt, dateAt;
+    } places[] = {{1, 188, 192}, {2, 688, 692}, {3, 704, 708}, {4, 816, 820}, {5, 696, 700}};
+    for (const auto& p : places) {
+        auto bi = std::make_unique<cltBasicInfo>();
+        ASSERT_TRUE(bi->SetService(p.service, 1, 4321)) << p.service;
+        const UI8* bytes = reinterpret_cast<const UI8*>(bi.get());
+        SI32 date = 0;
+        std::memcpy(&date, bytes + p.dateAt, sizeof date);
+        EXPECT_EQ(bytes[p.flagAt], 1) << p.service;
+        EXPECT_EQ(date, 4321) << p.service;
+        const cltPremiumPair got = bi->GetService(p.service);
+        EXPECT_EQ(got.uiUse, 1) << p.service;
+        EXPECT_EQ(got.clEndDate.GetWord(), 4321u) << p.service;
+        for (const cltPremiumPair& entry : bi->clPremium) EXPECT_EQ(entry.uiUse, 0) << p.service;
+    }
+    cltBasicInfo bi;
+    for (SI32 other : {0, 6}) {
+        EXPECT_FALSE(bi.SetService(other, 1, 9)) << other;
+        EXPECT_EQ(bi.GetService(other).uiUse, 0) << other;
+    }
+}
+
 TEST(TimeUseInfo, SlotsOneAndTwoRunAndConsume) {
     platform::SetFakeClock(5000);
     cltTimeUseInfo t;

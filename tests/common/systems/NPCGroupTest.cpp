@@ -230,7 +230,7 @@ TEST_F(NPCGroupTest, OutsideTheServerTheSixthKindAndARangeOfZeroShowBoxes) {
 TEST_F(NPCGroupTest, AMissingListFailsAndIndexesStopAt999) {
     EXPECT_FALSE(groups->LoadGroups());
     ASSERT_EQ(world.reports.size(), 1u);
-    EXPECT_EQ(world.reports[0], std::make_pair(std::string("fdsfk"), std::string("vefd")));
+    EXPECT_EQ(world.reports[0], std::make_pair(std::string("fdsfk"), std::string("vefd: NPCGroup\\NPCGroupListK.txt")));
 
     world.files["NPCGroup\\g.txt"] = Group(1, 5, 1, 1, 2, 0, 0, {"KIND_WOLF 1 1 0"});
     Load(std::vector<std::string>(1005, "g"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ TEST(StockHoldingsTest, SetAddAndSubKeepTheEntries) {
     EXPECT_FALSE(StockHoldings::SubStock(a, 4, 1));
     EXPECT_TRUE(StockHoldings::AddStock(a, 3, 5));
     EXPECT_EQ(a.GetStockAmount(3), 10);
+    // a count past the 32-bit top holds the top
+    EXPECT_TRUE(StockHoldings::AddStock(a, 3, std::numeric_limits<SI32>::max()));
+    EXPECT_EQ(a.GetStockAmount(3), std::numeric_limits<SI32>::max());
+    StockHoldings::SetStock(a, 3, 10);
     StockHoldings::SetStock(a, 3, 0);  // emptied: the entry is free again
     EXPECT_EQ(a.GetStockAmount(3), 0);
     SI32 v, n;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,19 @@ TEST(WorldMoneyTest, TheReferencePriceFollowsTradesWithinItsBounds) {
     EXPECT_EQ(m.GetPrice(), 1200);  // the hour's upper bound
     m.SetPrice(m.NextPriceAtHour(100, 1000000, 6));  // new bounds 960..1,440
     EXPECT_EQ(m.GetPrice(), 1230);
+}
+
+// A reference price at the 64-bit top, as a database may give: the next price and the decayed
+// orders stay within their bounds, with no arithmetic past 64 bits.
+TEST(WorldMoneyTest, AReferencePriceAtTheTopGivesAPriceWithinItsBounds) {
+    constexpr SI64 kTop = std::numeric_limits<SI64>::max();
+    for (const SI64 price : {SI64{1}, kTop}) {
+        cltWorldMoneyMarket m;
+        m.SetPrice(kTop);
+        const SI64 next = m.NextPriceAtHour(50, price, 3);
+        EXPECT_LE(next, kTop) << price;
+        EXPECT_GE(next, kTop / 100 * 80) << price;
+    }
 }
 
 TEST(WorldMoneyTest, TheOfferRunsForItsTimeAndGivesWholeBatches) {

@@ -38,7 +38,9 @@
 #include "platform/UiMsg.h"
 #include "tests/dialogs/entry/CharStatusWindowLayouts.h"
 #include "tests/dialogs/entry/SendingClient.h"
+#include "common/services/NamingQuestQueries.h"
 #include "tests/support/FakeQuestQueries.h"
+#include "tests/support/FakeService.h"
 #include "common/protocol/Msg0200CharStatus.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
@@ -486,6 +488,30 @@ TEST_F(CharStatusWindowTest, TheDamageRangeFollowsAttackTypeBuffsNamingAndTransf
     };
     for (const Bonus& b : {Bonus{100, 2, 20}, Bonus{99, 3, 0}, Bonus{51, 4, 25}, Bonus{51, 8, 20}, Bonus{100, 5, 0}})
         EXPECT_EQ(CNCharStatusPersonDlg::TransformAttackBonus(b.level, b.type), b.bonus) << b.level << " " << b.type;
+
+    // the page takes the naming share from the level record of the title the person bears
+    struct NamingLevels : testsupport::FakeService<cltNamingQuestQueries> {
+        bool GetLevelInfo(SI32 type, SI32 level, cltNamingLevelInfo* info) override {
+            *info = cltNamingLevelInfo();
+            if (type != 2 || level != 3) return false;
+            info->siAttackPercent = 10;
+            info->siDefencePercent = 50;
+            return true;
+        }
+    } levels;
+    Build();
+    cltCharParam& p = MeChar().clParam;
+    p.clTotalBA.siStr = 50;
+    p.siWeaponMinDamage = 30;
+    p.siWeaponMaxDamage = 50;
+    const SI32 min = Person().GetMinDamage(), max = Person().GetMaxDamage();
+    ASSERT_GT(min, 10);
+    Me().clBI.clPair.siFirst = 2;
+    Me().clBI.clPair.siSecond = 4;  // a level without a record
+    EXPECT_EQ(Person().GetMinDamage(), min);
+    Me().clBI.clPair.siSecond = 3;
+    EXPECT_EQ(Person().GetMinDamage(), min + min * 10 / 100);
+    EXPECT_EQ(Person().GetMaxDamage(), max + max * 10 / 100);
 }
 
 TEST_F(CharStatusWindowTest, GaugesDrawFullWithoutAMaximumAndTheirBackLayerWithThePendingHeal) {
@@ -662,13 +688,26 @@ TEST_F(CharStatusWindowTest, TheStatusTextNamesAPostOnlyForPostKindsOneToSeven) 
     cltPersonInfo person;
     for (auto [kind, shown] : {std::pair{UI8(1), true}, std::pair{UI8(7), true}, std::pair{UI8(0), false},
                                std::pair{UI8(8), false}}) {
-        person.clBI.uiValue30[0] = kind;
+        person.clBI.uiGRank = kind;
         char text[2048] = {};
         CNCharStatusPersonDlg::BuildStatusText(person, "Land", text, sizeof text);
         const std::string want = std::string("t8253     t") + (kind == 1 ? "599" : "1121") + " \r\n";
         EXPECT_EQ(std::string(text).find(want) != std::string::npos, shown) << int(kind);
         EXPECT_EQ(std::string(text).find("t8253") != std::string::npos, shown) << int(kind);
     }
+}
+
+TEST_F(CharStatusWindowTest, TheOlderLayoutsRankNamesThePostTheCharacterHolds) {
+    Build();
+    for (auto [kind, text] : {std::pair{UI8(1), "t599"}, std::pair{UI8(7), "t1121"}}) {
+        Me().clBI.uiGRank = kind;
+        Person().Refresh();
+        EXPECT_STREQ(Person().GetRank(0)->GetText(), text) << int(kind);
+        EXPECT_STREQ(Person().GetRank(1)->GetText(), text) << int(kind);
+    }
+    Me().clBI.uiGRank = 0;  // no post and no village rank
+    Person().Refresh();
+    EXPECT_STRNE(Person().GetRank(0)->GetText(), "t1121");
 }
 
 TEST_F(CharStatusWindowTest, AbilityListsHoldTheirOwnLinesInOrder) {

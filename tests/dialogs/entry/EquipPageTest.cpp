@@ -256,14 +256,14 @@ TEST_F(EquipPageTest, ReloadFollowsTheItemsTheSummonSlotsAndRiding) {
 TEST_F(EquipPageTest, DrawBackMarksTheActiveWeaponAndTheShownCostumePair) {
     for (SI32 slot : {8, 11, 12}) Give(slot, slot == 8 ? kSword : kArmour);
     MeChar().siEquipSlot[0] = 8;
-    MeChar().siBodySlot = 12;
-    MeChar().siHeadgearSlot = 11;
+    MeChar().siEquipSlot[1] = 12;
+    MeChar().siEquipSlot[2] = 11;
     page->ShowPage();
     page->DrawBack(0, 0);
     EXPECT_EQ(page->GetLastMarks(), (std::array<SI16, 3>{8, 11, 12}));
     EXPECT_STREQ(page->GetButton(Equip::ID_WEAPON)->GetToolTip(), "t5344");
     EXPECT_STREQ(page->GetButton(Equip::ID_TAB_SUMMON3)->GetToolTip(), "t5345");
-    MeChar().siHeadgearSlot = 0;  // an empty helmet: no pair
+    MeChar().siEquipSlot[2] = 0;  // an empty helmet: no pair
     page->DrawBack(0, 0);
     EXPECT_EQ(page->GetLastMarks(), (std::array<SI16, 3>{8, -1, -1}));
 }
@@ -529,11 +529,11 @@ TEST_F(EquipPageTest, TheSlotAnswersMoveTheMarksDrawBackDraws) {
     for (SI32 slot : {2, 8, 0, 1, 11, 12}) Give(slot, slot == 2 || slot == 8 ? kSword : kArmour);
     page->ShowPage();
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_WEAPON_SLOT).I16(8));
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(11).I16(12));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(12).I16(11));
     page->DrawBack(0, 0);
     EXPECT_EQ(page->GetLastMarks(), (std::array<SI16, 3>{8, 11, 12}));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_WEAPON_SLOT).I16(2));
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(0).I16(1));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DRESS_SLOTS).I16(1).I16(0));
     page->DrawBack(0, 0);
     EXPECT_EQ(page->GetLastMarks(), (std::array<SI16, 3>{2, 0, 1}));
 }

@@ -183,14 +183,21 @@ TEST_F(LoginDialogTest, TheChinaEditionLowerCasesThePasswordAndTheQztEditionHide
     EXPECT_FALSE(qzt.GetSignUpButton()->IsShown());
 }
 
-TEST_F(LoginDialogTest, ALoginMessageIsIgnoredWhileTheClientHoldsItsCredentials) {
+// A login on its way still says how it goes and why it stopped; only a publisher login, which
+// goes on without the dialog, leaves it hidden.
+TEST_F(LoginDialogTest, ALoginMessageShowsWhileTheClientHoldsItsCredentialsButNotInAPublisherMode) {
     CNLoginDlg* login = Login();
     ASSERT_NE(login, nullptr);
     std::strcpy(client->szAccount, "player");
     std::strcpy(client->szPassword, "secret");
+    client->uiRolbaneMode = 1;
     login->ShowLogin("T1039");
     EXPECT_FALSE(login->IsShown());
     EXPECT_STREQ(login->GetMessageLine()->GetStoredText(), "");
+    client->uiRolbaneMode = 0;
+    login->ShowLogin("T1039");
+    EXPECT_TRUE(login->IsShown());
+    EXPECT_STREQ(login->GetMessageLine()->GetStoredText(), "T1039");
 }
 
 }  // namespace

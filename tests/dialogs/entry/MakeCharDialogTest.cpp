@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NLib/Managers.h"
@@ -22,6 +23,7 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
 #include "platform/ErrorSink.h"
+#include "platform/TextCanvas.h"
 #include "tests/dialogs/entry/EntryLayouts.h"
 #include "tests/dialogs/entry/SendingClient.h"
 #include "tests/support/CodePageScope.h"
@@ -161,6 +163,22 @@ TEST_F(MakeCharDialogTest, TheKeepAliveCounterCarriesOverToTheNextMakeDialog) {
         if (client->sent.size() > before) at.push_back(step);
     }
     EXPECT_EQ(at, (std::vector<int>{21, 41}));
+}
+
+TEST_F(MakeCharDialogTest, TheKindCaptionsAreABoldGulimOfEighteenInTheKeyboardsCharacterSet) {
+    for (auto [area, charSet] : {std::pair<UI32, int>{ConstServiceArea_Korea, platform::CHARSET_HANGUL},
+                                 {ConstServiceArea_English, platform::CHARSET_DEFAULT}}) {
+        client->DestroyInterface(client->GetDialog(CNMakeCharDlg::kIndex));
+        client->uiServiceArea = area;
+        CNMakeCharDlg* make = Make();
+        ASSERT_NE(make, nullptr);
+        ASSERT_NE(make->GetCaptionFont(), nullptr);
+        const platform::FontDesc& desc = make->GetCaptionFont()->Desc();
+        EXPECT_EQ(desc.weight, platform::FW_BOLD) << area;
+        EXPECT_EQ(desc.height, 18) << area;
+        EXPECT_STREQ(desc.face, platform::kTextFaceGulim) << area;
+        EXPECT_EQ(desc.charSet, charSet) << area;
+    }
 }
 
 TEST_F(MakeCharDialogTest, BackReopensTheHiddenCharacterSelect) {

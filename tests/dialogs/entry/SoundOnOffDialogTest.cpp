@@ -2,6 +2,7 @@
 // on the sound device, the messages to the game server, the language and frame-rate boxes' notices
 // and the play-time texts.
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,21 @@ TEST_F(SoundOnOffDialogTest, WithoutAFileOnlyEffectsAndMusicAreSwitchedOn) {
     EXPECT_TRUE(g_clClientSettings.bMiniMapShown);  // the member's "hidden" is not copied
     EXPECT_TRUE(d->GetCheckBox(CNSoundOnOffDlg::ID_EFFECT)->IsChecked());
     EXPECT_FALSE(dir.Exists(kConfig));  // nothing written yet
+}
+
+// "Character names" ticked: the name tags are drawn (the frame reads the shared option 19), and the
+// file keeps it at position 19; unticked they are not.
+TEST_F(SoundOnOffDialogTest, TheCharacterNamesBoxShowsTheNameTags) {
+    CNSoundOnOffDlg* d = Open();
+    ASSERT_NE(d, nullptr);
+    for (bool on : {true, false}) {
+        Check(d, CNSoundOnOffDlg::ID_SHOWCHARNAME, on);
+        EXPECT_EQ(g_clClientSettings.bOption19, on);
+        std::istringstream numbers(dir.Read(kConfig));
+        int n = 0;
+        for (int position = 1; position <= 19; ++position) numbers >> n;
+        EXPECT_EQ(n, on ? 1 : 0);
+    }
 }
 
 TEST_F(SoundOnOffDialogTest, VolumeStepsSetTheDeviceAndTheMarksAndStopAtTheEnds) {

@@ -255,12 +255,11 @@ TEST_F(StatusBarDialogTest, TheItemsOpenTheirDialogs) {
     EXPECT_TRUE(Exists(DLG_SKILL));
 
     // the toggles act on dialogs that exist, by their shown flag
-    for (SI16 index : {27, 135, 199}) {
+    for (SI16 index : {27, 199}) {
         client->CreateInterface(index, false);
         client->GetDialog(index)->Show(false);
     }
-    for (auto [id, index] : {std::pair<SI32, SI16>{CNStatusMenuDlg::ID_MAGIC, 27}, {CNStatusMenuDlg::ID_QUEST, 199},
-                             {CNStatusButtonMenuDlg::ID_RESIDENTS, 135}}) {
+    for (auto [id, index] : {std::pair<SI32, SI16>{CNStatusMenuDlg::ID_MAGIC, 27}, {CNStatusMenuDlg::ID_QUEST, 199}}) {
         statusmenu::RunItem(client.get(), id);
         EXPECT_TRUE(Shown(static_cast<SI16>(index))) << id;
         statusmenu::RunItem(client.get(), id);
@@ -281,6 +280,19 @@ TEST_F(StatusBarDialogTest, TheItemsOpenTheirDialogs) {
     auto* list = dynamic_cast<FriendList*>(client->GetDialog(DLG_NEWFRIEND));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->toggles, 2);
+    // so does the residents dialog, which checks the home village and asks for the residents
+    struct Residents : CDialogBase, cltResidentsFace {
+        void Create() override {}
+        void AddNotice(const char*, const char*) override {}
+        void Toggle() override { ++toggles; }
+        SI32 toggles = 0;
+    };
+    DialogClasses().Set(DLG_RESIDENTS, {[]() -> CDialogBase* { return new Residents(); }, nullptr, nullptr});
+    client->CreateInterface(DLG_RESIDENTS, false);
+    statusmenu::RunItem(client.get(), CNStatusButtonMenuDlg::ID_RESIDENTS);
+    auto* residents = dynamic_cast<Residents*>(client->GetDialog(DLG_RESIDENTS));
+    ASSERT_NE(residents, nullptr);
+    EXPECT_EQ(residents->toggles, 1);
 
     client->SetCountrySwitch(135, true);
     statusmenu::RunItem(client.get(), CNStatusMenuDlg::ID_QUEST);
@@ -295,18 +307,23 @@ TEST_F(StatusBarDialogTest, TheItemsOpenTheirDialogs) {
 }
 
 TEST_F(StatusBarDialogTest, TeacherAndPupilByAreaAndLevel) {
+    // elsewhere than in Japan the teacher level is the server's setting (20 until it sends one)
     struct Case {
         UI32 area;
+        SI32 teacherLevel;
         SI16 level;
         bool teacher, pupil, lowLevel;
     };
     const Case cases[] = {
-        {ConstServiceArea_Japan, 20, true, false, true},    {ConstServiceArea_Japan, 19, false, true, true},
-        {ConstServiceArea_English, 20, true, false, true},  {ConstServiceArea_English, 19, false, true, false},
+        {ConstServiceArea_Japan, 20, 20, true, false, true},    {ConstServiceArea_Japan, 19, 19, false, true, true},
+        {ConstServiceArea_Japan, 30, 20, true, false, true},    {ConstServiceArea_English, 20, 20, true, false, true},
+        {ConstServiceArea_English, 20, 19, false, true, false}, {ConstServiceArea_English, 30, 25, false, true, false},
+        {ConstServiceArea_English, 15, 15, true, false, true},
     };
     for (const Case& c : cases) {
         for (SI16 index : {28, 29, 247}) client->DestroyInterface(client->GetDialog(index));
         client->uiServiceArea = c.area;
+        client->siPupilLevelLimit = c.teacherLevel;
         Me()->clIP.clCommon.siLevel = c.level;
         statusmenu::RunItem(client.get(), CNStatusButtonMenuDlg::ID_TEACHER);
         EXPECT_EQ(Exists(DLG_FATHER), c.teacher) << c.area << " " << c.level;

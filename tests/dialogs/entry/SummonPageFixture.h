@@ -44,6 +44,7 @@ inline void WriteSummonLayout() {
                              {"editbox", "editbox_name", 3294},
                              {"combobox", "combobox_strength", 3284},
                              {"combobox", "combobox_life2", 3287},
+                             {"editbox", "editbox_totaldamage", 3290},
                              {"combobox", "combobox_apowername", 3292},
                              {"combobox", "combobox_dpowername", 3293},
                              {"button", "button_free", 3271},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/NTextMgr.h"
 #include "common/characters/cltCharParam.h"
 #include "common/items/cltItemManager.h"
@@ -215,6 +216,43 @@ std::vector<std::string> ListLines(CNCharStatusSummonDlg& page, SI16 id) {
     CComboBox* list = page.Get<CComboBox>(id);
     for (SI16 i = 0; list && i < list->GetCount(); ++i) out.push_back(list->GetItemText(i));
     return out;
+}
+
+TEST_F(SummonPageTest, TheDamageRangeCountsTheWeaponInTheSummonsHand) {
+    client->SetCountrySwitch(Switch_StatusBug, true);  // a kept summon's weapon counts without a wearer
+    Summon(0, KIND_WOLF, "Rex");
+    Build();
+    EXPECT_EQ(Edit(CNCharStatusSummonDlg::ID_TOTALDAMAGE), "2 - 2");
+    AddItem(1100, ITEMTYPE_SWORD);
+    cltItem& weapon = Person().clSummonInfo.clEquip[0].clItem[2];
+    weapon.InitUnique(1100);
+    weapon.SetMinDamage(items, 7);
+    weapon.SetMaxDamage(items, 9);
+    page->Refresh();
+    EXPECT_EQ(Edit(CNCharStatusSummonDlg::ID_TOTALDAMAGE), "9 - 11");
+
+    // out: the page shows what the summoned character computes for itself
+    auto* pet = new testsupport::FakeCharClient();
+    ownOthers.emplace_back(pet);
+    ASSERT_TRUE(cm->SetForeignChar(2, pet));
+    sCharIdentity who;
+    who.uiIdentity = IDENTITY_SUMMON;
+    who.siOwnerCharUnique = 100;
+    who.siSummonIndex = 0;
+    cltPersonInfo petPerson;
+    petPerson.clBI.SetKind(KIND_WOLF);
+    petPerson.clIP.clCommon = Person().clSummonInfo.clSummon[0].clIP;
+    pet->SetCharInfo(2, 207, 0, 0, 1, map, &who, &petPerson, nullptr);
+    cm->GetIDManager()->AddChar(2, KIND_WOLF, false, false);
+    SetCharIdOfUnique(207, 2);
+    me->SetChildSummonUnique(207);
+    ASSERT_EQ(me->GetSummonCharId(), 2);
+    Person().clSummonInfo.clSummon[0].uiValueA = 1;
+    pet->UpdateParam();
+    page->Refresh();
+    EXPECT_EQ(Edit(CNCharStatusSummonDlg::ID_TOTALDAMAGE), std::to_string(pet->clParam.siClassicMinDamage) + " - " +
+                                                               std::to_string(pet->clParam.siClassicMaxDamage));
+    EXPECT_EQ(Edit(CNCharStatusSummonDlg::ID_TOTALDAMAGE), "9 - 12");
 }
 
 TEST_F(SummonPageTest, OldLayoutListsOfStatsAttackAndDefence) {

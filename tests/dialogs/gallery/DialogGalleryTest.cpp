@@ -1,18 +1,21 @@
 // The dialog gallery: every row of the dialog table whose class builds a dialog, opened one at a
 // time in the sample game folder on the headless memory device at 800 x 600, is checked for raw
-// control names, missing texts, "NULL", unfilled formats, cut captions, controls outside it, its
-// place on the screen and a way to close it. With VARDUN_DIALOG_GALLERY=DIR each one's picture is
+// control names, missing texts, "NULL", unfilled formats, cut captions, words run together, a layout
+// or picture it asks for that the folder lacks, a control a player uses that draws nothing, a title,
+// controls outside it or over one another, its place on the screen and a way to close it. With VARDUN_DIALOG_GALLERY=DIR each one's picture is
 // written there (dialog-INDEX.png) with an index page, index.html (tools/dialog-gallery.sh).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "NLib/Managers.h"
@@ -27,14 +30,37 @@
 #include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
+#include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
+#include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
+#include "dialogs/entry/notices/CNDeathDlg.h"
+#include "dialogs/entry/CNSelectCharDlg.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
+#include "dialogs/menus/panels/CNPannelCharStatusDlg.h"
+#include "common/records/DateMoney.h"
+#include "common/protocol/Msg5100StructureBodies.h"
+#include "dialogs/menus/notices/CNShowGetItemDlg.h"
+#include "client/dialogtable/CommandFaces.h"
+#include "common/protocol/Msg5200NPCTradeBodies.h"
+#include "common/protocol/Msg5400PrivateTrade.h"
+#include "common/protocol/Msg5800Party.h"
+#include "common/protocol/Msg6800ItemMall.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/systems/cltQuestManager.h"
+#include "interface/CMsgBoxDlg.h"
+#include "NLib/NDataTextFormat.h"
+#include "platform/CodePage.h"
+#include "tests/support/MsgBuilder.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/map/cltMapManager.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/Surface16.h"
 #include "graphics/SurfaceText.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/LayoutMisses.h"
 #include "platform/ErrorSink.h"
 #include "platform/PngWriter.h"
 #include "platform/TextCanvas.h"
@@ -45,7 +71,12 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SampleGameFolder.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexEntry.h"
 #include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 
@@ -55,6 +86,12 @@ using gallery::sFinding;
 // row that fails a check not on its line fails the gallery, and so does a line naming a check the
 // row now passes: take it off the line (and the line out once it is empty).
 const std::map<SI16, std::string> kStillFailing = {
+    {11, "drawn"},  // CPopupListDlg
+    {19, "drawn title"},  // CNMonsterCorporationDlg
+    {137, "over"},  // CNCharMenuDlg
+    {195, "drawn over"},  // CNChatDlg
+    {219, "drawn over title"},  // CNCharListDlg
+    {336, "drawn over"},  // CNMapNoticeDlg
 };
 
 // The windows without a close button that Escape leaves open: the login road's screens, the game
@@ -68,6 +105,7 @@ const std::map<SI16, const char*> kNoClose = {
     {47, "the login screen, built without a close button"},
     {49, "the character-select screen, built without a close button"},
     {51, "the make-character screen, built without a close button"},
+    {89, "the quest panel at the screen's bottom, closed by its own Close button"},
     {122, "the item mall's button on the game screen, built without a close button"},
     {137, "the character pop-up menu, which closes after a command or when it loses the focus"},
     {193, "the wider screens' menu bar at the screen's bottom, built without a close button"},
@@ -88,6 +126,9 @@ const std::map<SI16, const char*> kNoClose = {
     {294, "the new year's notice, its close flag cleared: its one button answers and deletes it"},
     {336, "the dungeon score board, built in code while the dungeon lasts"},
     {338, "the server event's quest board, closed by the server's answer"},
+    {339, "the server event's bonus notice, which closes itself a few seconds after its paper opens"},
+    {281, "the help button, one picture at the screen's edge that opens the help"},
+    {330, "the monster attack's poster, shown while the event runs"},
     {340, "the server event's dungeon board, built without a close button, closed on leaving"},
     {356, "the key bar, its close flag cleared before it is built"},
     {369, "the yes-or-no prompt, its close flag cleared: answered by its two buttons"},
@@ -98,18 +139,38 @@ const std::map<SI16, const char*> kNoClose = {
 
 // The dialogs that put controls outside their own rectangle on purpose (a list drawn above a bar,
 // a window drawn only through its text box, a paper wider than its panel), as the every-dialog
-// test's tables mark them; and the person menu (137), whose class makes it 16 pixels a button plus
+// test's tables mark them; the blessings panel (279), one icon wide, whose icons run leftwards from
+// it; and the person menu (137), whose class makes it 16 pixels a button plus
 // 16 high while its buttons start 19 down and its frame 15 down, 8 pixels taller than the buttons.
-const std::set<SI16> kControlsOutside = {137, 195, 239, 240, 265, 302, 331, 337, 338, 339, 340};
+const std::set<SI16> kControlsOutside = {137, 195, 239, 240, 265, 279, 302, 331, 337, 338, 339, 340};
 
 // The panels whose class hangs them from the login picture's top edge (y -8 in a window, above the
 // view's top), with the rows at their top that draw nothing and hold no control: the world list,
 // the login, the character select and the make panel.
 const std::map<SI16, SI32> kHangsFromTheTop = {{42, 48}, {47, 48}, {49, 48}, {51, 48}};
 
-// The rows built only in the large screen modes (2 and 4), checked in the 1024 x 768 one.
+// The rows drawn over a picture the screen draws behind them or drawing behind their own controls:
+// the share of their place they cover alone and their controls that draw nothing are not checked.
+const std::map<SI16, const char*> kDrawnWithTheirBackground = {
+    {13, "the status bar, its prompt button over the notices' ticker it draws itself"},
+    {42, "the world list, a frame over the login picture the screen draws behind it"},
+    {49, "the character select, a frame over the login picture, its slot buttons over the slots' pictures it "
+         "draws itself"},
+};
+
+// The rows built only in the large screen modes (2 and 4), or laid out for them (the sample game runs
+// in mode 2), checked in the 1024 x 768 one.
 const std::map<SI16, const char*> kLargeScreenOnly = {
     {193, "the menu bar, built only in the wider screens"},
+    {51, "the make panel, whose class draws the four kinds' captions 232 pixels apart across 928"},
+    {207, "the new item mall, whose class moves its charge button 635 down its window"},
+};
+
+// The rows whose window is never shown: it holds a question, and the player sees the message box
+// that asks it (checked and pictured for the row).
+const std::map<SI16, SI16> kShownThrough = {
+    {DLG_PRIVATETRADEBUTTON, DLG_MSGBOX11},  // the trade request's
+    {DLG_PRIVATETRADEREPLY, DLG_MSGBOX11},   // the enchanting request's
 };
 
 // The rows whose class is the dialog base itself, which builds nothing.
@@ -129,6 +190,11 @@ const std::map<SI16, SI32> kCountrySwitchOnly = {
 };
 
 constexpr SI32 kOwnUnique = 1234;
+// the second player, who whispers, invites and asks to trade
+constexpr const char* kOtherName = "Corwin";
+constexpr SI32 kOtherUnique = 1235;
+constexpr SI32 kOtherPerson = 2;
+constexpr SI32 kVillageMap = 1;
 
 std::string Html(const std::string& s) {
     std::string out;
@@ -181,16 +247,37 @@ protected:
         client->SetupMyChars();
         cltCharCommon* me = MainManager<cltCharManager>(client.get())->GetChar(PLAYER_CHAR_ID);
         ASSERT_NE(me, nullptr);
+        // Aldric stands in the sample village, whose structures name it in their windows' titles
+        cltMapManager* maps = MainManager<cltMapManager>(client.get());
+        ASSERT_NE(maps, nullptr);
+        ASSERT_EQ(maps->LoadMapByIndex(client.get(), kVillageMap, 0), 1);
+        maps->SetCurrentMap(kVillageMap);
         cltPersonInfo person;
         person.clBI.SetKind(5);
+        person.clBI.SetMapIndex(kVillageMap);
         person.clBI.clPerson.Set(1, "Aldric");
         person.clIP.clCommon.siLevel = 12;
         person.clIP.clCommon.siLife = 40;
-        me->SetCharInfo(PLAYER_CHAR_ID, kOwnUnique, 1, 33, 36, nullptr, nullptr, &person, nullptr);
+        // his bag as the sample's database holds it: five salves, three herbs, the first sword and armour
+        for (const auto& [slot, unique, count] : {std::tuple{16, 5020, 5}, std::tuple{17, 5000, 3},
+                                                  std::tuple{18, testsupport::kSampleGearSword, 1},
+                                                  std::tuple{19, testsupport::kSampleGearArmour, 1}}) {
+            person.clCharItem.clItem[slot].InitUnique(unique);
+            person.clCharItem.clItem[slot].siItemNum = static_cast<SI16>(count);
+        }
+        me->SetCharInfo(PLAYER_CHAR_ID, kOwnUnique, 1, 33, 36, maps->GetMap(kVillageMap), nullptr, &person, nullptr);
         client->siMyCharUnique = kOwnUnique;
         client->SetGameState(GAMESTATE_IN_GAME);
         platform::TakeRecordedErrors();
         layouts = gallery::ReadLayoutNames("NInterface");
+        // the folder's own words: its texts' and its items' names
+        for (const char* table : {"client/SampleTexts.txt", "client/SampleWindowTexts.txt",
+                                  "client/SampleGameWindowTexts.txt", "items/folder/TextMgr.txt"})
+            gallery::AddWords(testsupport::ReadFixture(table), words);
+        // and ordinary words that two others make
+        for (const char* word : {"output", "everyone", "restore"}) words.insert(word);
+        // the developer's font window's own title
+        words.insert("testdlg");
         if (const char* out = std::getenv("VARDUN_DIALOG_GALLERY"); out && out[0]) pictures = out;
     }
     void TearDown() override {
@@ -205,17 +292,25 @@ protected:
     // The dialog drawn alone at its place over a grey screen (the texts its drawing asks for are
     // checked with the others), its rectangle written as a PNG when pictures are asked for.
     std::string WritePicture(CDialogBase& dialog, SI16 index) {
-        CSurface16 surface(mode.width, mode.height);
+        // on the device's back buffer, where some windows draw their words straight
+        CSurface16* back = g_GraphicsDevice.GetBackBuffer();
+        if (!back) return {};
+        CSurface16& surface = *back;
         surface.Fill(0x8410);
         {
             CSurfaceDrawScope scope(g_Graphics, &surface);
             if (!scope.IsLocked()) return {};
             dialog.DrawDialog(0, 0);
         }
-        if (pictures.empty()) return {};
         const SI32 x = std::max<SI32>(0, dialog.m_siX), y = std::max<SI32>(0, dialog.m_siY);
         const SI32 right = std::min<SI32>(mode.width, dialog.m_siX + dialog.m_siWidth);
         const SI32 bottom = std::min<SI32>(mode.height, dialog.m_siY + dialog.m_siHeight);
+        // how much of its place the window covers
+        SI32 changed = 0;
+        for (SI32 py = y; py < bottom; ++py)
+            for (SI32 px = x; px < right; ++px) changed += surface.GetPixel(px, py) != 0x8410 ? 1 : 0;
+        drawnShare = right > x && bottom > y ? static_cast<double>(changed) / ((right - x) * (bottom - y)) : 1.0;
+        if (pictures.empty()) return {};
         if (right <= x || bottom <= y) return {};
         const std::vector<UI8> ppm = MakePresentedPpm(surface, x, y, right - x, bottom - y);
         size_t at = 0;  // the pixels follow the PPM's three header lines
@@ -263,8 +358,148 @@ protected:
         // the level notice shows itself only with the level's words
         if (auto* notice = dynamic_cast<CNNewNotifyDlg*>(client->GetDialog(DLG_NEWNOTIFY)); notice && index == DLG_NEWNOTIFY)
             notice->ShowText(GetTxtFromMgr(5614), "You reached level %d. New hunting grounds are open to you.", {13});
+        // the answers and calls that open and fill a window in the game
+        const auto dispatch = [this](UI16 type, const void* body, size_t size) {
+            const std::vector<UI8> bytes = testsupport::MsgBuilder(type).Raw(body, size).Bytes();
+            client->InBufferMessageOperation(bytes.data(), 1);
+        };
+        const std::string className = GetDialogRow(index).className ? GetDialogRow(index).className : "";
+        if (className == "CMsgBoxDlg" && index != DLG_MSGBOX11) {
+            // the question a message box asks: the second player's trade request
+            if (auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(index))) {
+                char text[256] = {};
+                FormatDataText(text, sizeof text, GetTxtFromMgr(5754), {kOtherName});
+                sMsgBox request{};
+                request.Set(nullptr, GetTxtFromMgr(2329), text, MSGBOX_KIND_OKCANCEL, 0);
+                box->SetUp(request, nullptr, 0);
+            }
+        }
+        if (index == DLG_PRIVATETRADEBUTTON || index == DLG_MSGBOX11 || index == DLG_PRIVATETRADEREPLY) {
+            // the second player asks to trade (or to have an item enchanted): the notice builds the
+            // holder itself, and its box asks
+            if (CDialogBase* holder = client->GetDialog(index); holder && index != DLG_MSGBOX11) {
+                client->DestroyInterface(holder);
+                if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get())) mgr->ProcessDeletes();
+            }
+            sPrivateTradeAskNotice notice{};
+            notice.siCharUnique = kOtherUnique;
+            notice.siCode = index == DLG_PRIVATETRADEREPLY ? PRIVATETRADE_ASK_ENCHANT : PRIVATETRADE_ASK_TRADE;
+            notice.siLevel = 10;
+            platform::CopyText(notice.szName, sizeof notice.szName, kOtherName);
+            OnPrivateTradeAskNotice(*client, notice);
+        }
+        if (index == DLG_PARTYINVITE) {
+            sPartyInviteBody invite{};
+            invite.siPersonId = kOtherPerson;
+            platform::CopyText(invite.szName, sizeof invite.szName, kOtherName);
+            dispatch(GAMEMSG_RESPONSE_PARTY_INVITE, &invite, sizeof invite);
+        }
+        if (index == DLG_DEATH)
+            if (auto* death = client->GetDialogAs<CNDeathDlg>(DLG_DEATH)) death->Open(20, 5, GetTxtFromMgr(40030));
+        if (index >= DLG_PRIVATECHAT0 && index <= DLG_PRIVATECHAT9)
+            if (auto* chat = client->GetDialogFace<cltPrivateChatFace>(index)) {
+                chat->SetPartner(kOtherUnique, kOtherName, 10);
+                chat->AddLine(kOtherName, "Hello, Aldric! Shall we hunt the raccoons together?");
+            }
+        if (index == DLG_QUEST || index == DLG_NEWQUEST)
+            if (cltQuestManager* quests = MainManager<cltQuestManager>(client.get())) {
+                // the quest giver talks in a shown window
+                if (CDialogBase* talk = client->GetDialog(index)) talk->Show(true);
+                quests->OpenQuestDialog(testsupport::kSampleShopKind);
+            }
+        if (index == CNNPCTrade1Dlg::kIndex) {
+            // the shopkeeper's goods, as the server answers a click on her
+            sMsgNPCGoods goods{};
+            goods.siKind = testsupport::kSampleShopKind;
+            const std::pair<SI32, SI64> kGoods[] = {{testsupport::kSampleShopCloak, 50},
+                                                    {testsupport::kSampleShopSword, 50},
+                                                    {testsupport::kSampleShopPotion, 500}};
+            for (size_t i = 0; i < std::size(kGoods); ++i) {
+                goods.clGoods[i].clItem.InitUnique(kGoods[i].first);
+                goods.clGoods[i].clItem.siItemNum = 1;
+                goods.clGoods[i].siPrice = kGoods[i].second;
+            }
+            dispatch(GAMEMSG_RESPONSE_NPCGOODS, &goods, sizeof goods);
+        }
+        // the revival question a fallen player without a revival item sees
+        if (auto* notice = client->GetDialogAs<CNNoticeBoxDlg>(DLG_NOTICEBOX); notice && index == DLG_NOTICEBOX)
+            notice->Open(1);
+        // the menu a click on a person of the village opens, with her greeting and two choices
+        if (auto* menu = client->GetDialogFace<cltNPCMenuFace>(DLG_NPCMENU); menu && index == DLG_NPCMENU)
+            menu->Open(testsupport::kSampleShopKind, 2, GetTxtFromMgr(1098), GetTxtFromMgr(1099), GetTxtFromMgr(1097));
+        // the got-item notice after picking up two salves
+        if (auto* got = client->GetDialogAs<CNShowGetItemDlg>(DLG_SHOWGETITEM); got && index == DLG_SHOWGETITEM) {
+            cltItem salves;
+            salves.InitUnique(5020);
+            salves.siItemNum = 2;
+            got->Show(&salves, "Salve", 0);
+        }
+        // the blessings panel over two blessings the player holds (taken off again after the picture)
+        if (CDialogBase* panel = client->GetDialog(DLG_BUFFPANEL); panel && index == DLG_BUFFPANEL)
+            if (cltPersonInfo* person = MainManager<cltCharManager>(client.get())->GetChar(PLAYER_CHAR_ID)->GetPersonInfo()) {
+                person->clBI.clBufInfo.SetBuf(0, 1, 10, 0, 1000000);
+                person->clBI.clBufInfo.SetBuf(1, 3, 10, 0, 1000000);
+                panel->Action();
+                person->clBI.clBufInfo.Init();
+            }
+        if (index >= DLG_PANNELDATEMONEY && index <= DLG_PANNELORGAN) {
+            // the panels as a frame of the game screen fills them: the date the server told, the
+            // money, and the character's words the status panel takes while it draws
+            cltDate date;
+            date.SetFromDays(3 * 360 + 2 * 30 + 11);
+            const UI32 word = date.GetWord();
+            dispatch(GAMEMSG_RESPONSE_GAMEDATE, &word, sizeof word);
+            client->clPannelManager.Update(nullptr, 0, 0, 0, 0);
+            if (auto* status = client->GetDialogAs<CNPannelCharStatusDlg>(DLG_PANNELCHARSTATUS)) status->UpdateTexts();
+            if (CDialogBase* organs = client->GetDialog(DLG_PANNELORGAN)) organs->Action();
+        }
+        // the got-item notice of a made or found item, and the event notice with its picture
+        if (auto* got = client->GetDialogAs<CNNotifyGetItemDlg>(DLG_NOTIFYGETITEM); got && index == DLG_NOTIFYGETITEM) {
+            cltItem salves;
+            salves.InitUnique(5020);
+            salves.siItemNum = 2;
+            got->Show(&salves, 0);
+        }
+        if (auto* event = client->GetDialogAs<CNNoticeEventMsgDlg>(DLG_NOTICEEVENTMSG); event && index == DLG_NOTICEEVENTMSG)
+            event->Show(GetTxtFromMgr(5614), 0);
+        // the new year's button fades in and the black war's board unfolds over their first beats
+        if (index == DLG_NEWYEAR || index == DLG_BLACKWARREFORMRUN)
+            if (CDialogBase* dialog = client->GetDialog(index))
+                for (int beat = 0; beat < (index == DLG_NEWYEAR ? 17 : 2); ++beat) dialog->Action();
+        // the character select with Aldric in the first slot, as the server's list of characters fills it
+        if (auto* select = client->GetDialogAs<CNSelectCharDlg>(DLG_SELECTCHAR); select && index == DLG_SELECTCHAR) {
+            sCharSlotInfo& first = client->clCharListInfo[0];
+            first.clBI.SetKind(5);
+            first.clBI.clPerson.Set(1, "Aldric");
+            first.clIP.clCommon.siLevel = 12;
+            select->Refresh(0);
+        }
+        if (index == DLG_NEWITEMMALL) {
+            // the mall's first page, as the answer to the list the window asks for on opening
+            auto page = std::make_unique<sMsgNewItemMallProductList>();
+            std::memset(page.get(), 0, sizeof *page);
+            page->siResult = 1;
+            page->siPage = page->siPageCount = 1;
+            for (sItemMallProduct& p : page->clProduct) p.Init();
+            const std::tuple<SI32, SI32, const char*> kProducts[] = {{5020, 300, "Salve"}, {5000, 100, "Herb"}};
+            for (size_t i = 0; i < std::size(kProducts); ++i) {
+                auto& [unique, price, name] = kProducts[i];
+                sItemMallProduct& p = page->clProduct[i];
+                p.clItem[0].InitUnique(unique);
+                p.clItem[0].siItemNum = 1;
+                p.siPrice = price;
+                p.siProductKey = static_cast<SI32>(i + 1);
+                p.siImageUnique = unique;
+                platform::CopyText(p.szName, sizeof p.szName, name);
+            }
+            dispatch(GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTLIST, page.get(), sizeof *page);
+        }
         if (auto* list = client->GetDialogFace<cltCharListFace>(DLG_CHARLIST); list && index == DLG_CHARLIST) {
-            list->Fill(true);
+            // the two persons under the pointer
+            list->Clear();
+            list->AddEntry(PLAYER_CHAR_ID, 5, 12, "Aldric");
+            list->AddEntry(kOtherPerson, 5, 10, kOtherName);
+            list->Fill(false);
             CDialogBase* dialog = client->GetDialog(DLG_CHARLIST);
             dialog->Show(true);
             dialog->m_siX = static_cast<SI16>(kMouseX - 5);
@@ -318,7 +553,9 @@ protected:
     sScreenModeSurface mode{};
     std::unique_ptr<cltClient> client;
     std::vector<gallery::sLayoutName> layouts;
+    std::set<std::string> words;
     std::string pictures;
+    double drawnShare = 1.0;  // the share of its place the window last drawn covers
 };
 
 TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
@@ -327,12 +564,25 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
     std::vector<sShown> shown;
     std::ostringstream lines;  // the list as it would stand now
     SI32 building = 0, failing = 0;
+    std::vector<SI16> standIns;
     for (SI16 index = 0; index < MAX_DIALOG; ++index) {
         if (!DialogClasses().Get(index)) continue;
+        // a class not built yet, whose stand-in is a panel titled with the class's name: listed with
+        // the program's not-yet-owned parts, not checked as a window
+        if (DialogClasses().Get(index)->standIn) {
+            standIns.push_back(index);
+            continue;
+        }
+        // a window the start-up built is built again, so that what its build asks for is seen
+        if (CDialogBase* built = client->GetDialog(index)) {
+            client->DestroyInterface(built);
+            if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get())) mgr->ProcessDeletes();
+        }
         std::set<SI16> before;
         for (SI16 i = 0; i < MAX_DIALOG; ++i)
             if (client->GetDialog(i)) before.insert(i);
         ClearTextMisses();
+        ClearLayoutMisses();
         const bool large = kLargeScreenOnly.count(index) != 0;
         if (large) {
             ASSERT_TRUE(UseScreen(2, RESOLUTION_1024X768, &view));
@@ -345,6 +595,8 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         if (countrySwitch != kCountrySwitchOnly.end()) client->SetCountrySwitch(countrySwitch->second, false);
         OpenAsTheGameDoes(index);
         CDialogBase* dialog = client->GetDialog(index);
+        if (auto through = kShownThrough.find(index); through != kShownThrough.end())
+            dialog = client->GetDialog(through->second);
         if (!dialog || kBuildsNothing.count(index) || kBuiltByTheirOwner.count(index)) {
             if (dialog && !before.count(index)) client->DestroyInterface(dialog);
             if (large) {
@@ -360,6 +612,7 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
             s.findings.push_back({gallery::kCheckBuilt, "dialog", "builds nothing in the sample folder"});
         } else {
             dialog->Show(true);
+            drawnShare = 1.0;
             s.picture = WritePicture(*dialog, index);
         }
         gallery::sCheckInput in;
@@ -371,8 +624,13 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         in.screenRight = in.screenLeft + view.right;
         in.screenBottom = in.screenTop + view.bottom;
         for (const sTextMiss& m : GetTextMisses()) in.textMisses.push_back(m.caption + " " + m.key);
+        for (const sLayoutMiss& m : GetLayoutMisses())
+            in.layoutMisses.push_back(m.entry.empty() ? "file " + m.file : "entry " + m.entry + " of " + m.file);
+        in.words = &words;
+        in.drawnShare = drawnShare;
         in.checkClose = !kNoClose.count(index) && dialog->m_bCreated;
         in.checkOutside = !kControlsOutside.count(index);
+        in.checkMarks = !kDrawnWithTheirBackground.count(index);
         // the words and places first: Escape may delete the dialog
         in.escapeCloses = false;
         std::vector<sFinding> findings = s.findings;
@@ -421,7 +679,10 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const sShown& s) { return s.index == index; }))
             << "the still-failing list names row " << index << ", which builds nothing: take its line out";
     if (!pictures.empty()) WriteIndex(shown);
-    std::printf("%d building rows, %d failing a check\n", static_cast<int>(building), static_cast<int>(failing));
+    std::printf("%d building rows, %d failing a check; %d stand-ins not checked:", static_cast<int>(building),
+                static_cast<int>(failing), static_cast<int>(standIns.size()));
+    for (SI16 index : standIns) std::printf(" %d", static_cast<int>(index));
+    std::printf("\n");
     if (HasFailure()) std::printf("the still-failing list as it stands now:\n%s", lines.str().c_str());
     EXPECT_GT(building, 0);
 }

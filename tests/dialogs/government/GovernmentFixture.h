@@ -77,8 +77,8 @@ protected:
     // Rows a fixture adds to the text table, in its format.
     virtual std::string ExtraTexts() const { return {}; }
     void SetRank(UI8 rank, UI8 angel = 0) {
-        Person().clBI.uiGrade = rank;
-        Person().clBI.uiValue30[0] = angel;
+        Person().clBI.uiGRank = rank;
+        Person().clBI.uiAngel = angel;
     }
     void SetToday(SI32 days) {
         cltDate d;

@@ -178,7 +178,8 @@ TEST_F(Izo, SetChecksTheRatesTheDaysAndTheGreeting) {
         {"rate 49", false, "49", 0, nullptr, kLastChange + 31, "Hi", "t2019/t2060"},
         {"rate 76", false, "76", 0, nullptr, kLastChange + 31, "Hi", "t2019/t2060"},
         {"one press", false, nullptr, 1, nullptr, kLastChange + 31, "Hi", ""},
-        {"three presses", false, nullptr, 3, nullptr, kLastChange + 31, "Hi", "t2019/t2061"},
+        // the buttons move the page's rate too, so three presses still pass the one-step check
+        {"three presses", false, nullptr, 3, nullptr, kLastChange + 31, "Hi", ""},
         {"typed 62", false, "62", 0, nullptr, kLastChange + 31, "Hi", "t2019/t2061"},
         {"second rate 0", true, "60", 0, "0", kLastChange + 31, "Hi", "t2019/t8664"},
         {"second rate 11", true, "60", 0, "11", kLastChange + 31, "Hi", "t2019/t8664"},

@@ -214,7 +214,7 @@ TEST_F(AmberBoxTest, CountsOutsideOneToFortyEightAreIgnoredAndPrizesWithoutAPict
     for (SI32 count : {0, 49, 0x10000 + 3, -1}) {
         Send(Table(count));
         ASSERT_NE(Box(), nullptr) << count;
-        EXPECT_EQ(Box()->GetPrizeCount(), count == 0x10000 + 3 ? 3 : 0) << "the low half counts: " << count;
+        EXPECT_EQ(Box()->GetPrizeCount(), 0) << "the whole 32-bit count is read: " << count;
     }
     items->GetItemInfo(6001)->siImageIndex = -1;
     Send(Table(3, 0x10000 + kAmberBox));

@@ -3,6 +3,7 @@
 // list.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
 #include "dialogs/mall/itemmall/ItemMallStorage.h"
 #include "dialogs/mall/itemmall/PresentWindows.h"
+#include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
@@ -188,6 +190,24 @@ TEST_F(PresentTest, TheRecipientIsAskedAndOnlyAConfirmedOneEnablesSending) {
     Recipient(1);
     EXPECT_TRUE(d->GetControl(CNPresentWindowDlg::ID_SEND)->IsEnabled());
     EXPECT_EQ(d->TextOf(CNPresentWindowDlg::ID_RECIPIENT), "Ann");
+}
+
+TEST_F(PresentTest, TheJapaneseChannelBoxStartsAtThePlayersOwnChannel) {
+    client->uiServiceArea = ConstServiceArea_Japan;
+    const struct {
+        const char* account;
+        SI16 selected;
+    } cases[] = {{"ann@RB", 1}, {"ann@LD", 2}, {"ann", 0}, {"ann@CV", 0}};  // channel 5 has no row
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        std::snprintf(client->szAccount, sizeof client->szAccount, "%s", c.account);
+        auto* d = OpenAs<CNPresentWindowDlg>(DLG_PRESENTWINDOW);
+        ASSERT_NE(d, nullptr);
+        auto* channel = d->Get<CComboBox>(CNPresentWindowDlg::ID_CHANNEL);
+        EXPECT_EQ(channel->GetCount(), 4);
+        EXPECT_EQ(channel->m_siSelected, c.selected);
+        client->DestroyInterface(d);
+    }
 }
 
 TEST_F(PresentTest, TheBudgetAddsTheEventMoneyOutsideChina) {

@@ -20,6 +20,8 @@
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "interface/CButton.h"
 #include "interface/CImageStatic.h"
+#include "interface/InterfaceScreen.h"
+#include "platform/NullWindow.h"
 #include "platform/Clock.h"
 #include "tests/dialogs/menus/MenuWindowsFixture.h"
 
@@ -272,6 +274,35 @@ TEST_F(ExitWindowsTest, TheConfirmationBeforeTheGameAsksTheServerOnlyWhileItAnsw
     Confirm()->OnControl(0, CNExitConfirmDlg::ID_EXIT);
     EXPECT_TRUE(client->sent.empty());
     EXPECT_NE(QuitRequestTime.load(), 0u);
+}
+
+TEST_F(ExitWindowsTest, TheConfirmationHoldsTheClicksInFrontUntilItIsAnsweredAndEscapeClosesIt) {
+    CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client);
+    CNExitDlg* behind = Exit();  // in the game it stays until its exit button asks
+    CNExitConfirmDlg* confirm = Confirm();
+    EXPECT_TRUE(confirm->m_bModal);
+    EXPECT_TRUE(confirm->m_bTopMost);
+    EXPECT_EQ(mgr->GetFront(), confirm);
+    EXPECT_EQ(mgr->GetFocusDialog(), confirm);
+    // a press on the window behind is swallowed: it takes neither the focus nor the front
+    const SI32 x = behind->m_siX + 20 - kInterfaceOffsetX, y = behind->m_siY + 60 - kInterfaceOffsetY;
+    platform::NullWindow window{platform::WindowDesc{}};
+    client->Whole().pclWindow = &window;
+    window.SetCursorPos(x, y);
+    uintptr_t buttons = platform::MK_LBUTTON;
+    intptr_t point = platform::MakePointLParam(x, y);
+    EXPECT_TRUE(mgr->MsgProc(platform::WM_LBUTTONDOWN, &buttons, &point));
+    EXPECT_EQ(mgr->GetFront(), confirm);
+    EXPECT_EQ(mgr->GetFocusDialog(), confirm);
+    // Escape answers it as its close button, and the clicks are free again
+    uintptr_t escape = platform::VK_ESCAPE;
+    intptr_t none = 0;
+    EXPECT_TRUE(mgr->MsgProc(platform::WM_KEYDOWN, &escape, &none));
+    EXPECT_TRUE(Gone(CNExitConfirmDlg::kIndex));
+    EXPECT_EQ(QuitRequestTime.load(), 0u);
+    EXPECT_TRUE(mgr->MsgProc(platform::WM_LBUTTONDOWN, &buttons, &point));
+    EXPECT_EQ(mgr->GetFocusDialog(), behind);
+    client->Whole().pclWindow = nullptr;
 }
 
 TEST_F(ExitWindowsTest, TheConfirmationsCancelAndCloseOnlyClose) {

@@ -26,6 +26,8 @@ using namespace questtest;
 
 constexpr SI16 kSword = 100, kLowSword = 101, kCrystal = 200, kHighCrystal = 201, kSlotMaterial = 202,
                kRemoveMaterial = 203, kPotion = 300, kNecklace = 301, kRemover = 1803, kKeeper = 1804;
+// Upgrade-blocked items (their information's fourth value 1), which no crystal page takes.
+constexpr SI16 kBlockedCrystal = 204, kBlockedSlotMaterial = 205, kBlockedRemover = 206;
 
 class ArtifactTest : public QuestDialogFixture {
 protected:
@@ -47,13 +49,17 @@ protected:
             SI16 unique;
             SI32 type, level;
             UI32 atb;
+            SI32 block = 0;
         } rows[] = {{kSword, 1, 45, 0},         {kLowSword, 8, 10, 0},
                     {kCrystal, 25, 20, 0},      {kHighCrystal, 25, 60, 0},
                     {kSlotMaterial, 25, 0, ITEMINFOATB_CRYSTAL_SLOT_CREATE},
                     {kRemoveMaterial, 25, 0, ITEMINFOATB_CRYSTAL_REMOVE},
                     {kPotion, 18, 1, 0},        {1, 18, 1, 0},
                     {kNecklace, 11, 1, 0},      {kRemover, 25, 0, ITEMINFOATB_CRYSTAL_REMOVE},
-                    {kKeeper, 25, 0, ITEMINFOATB_CRYSTAL_REMOVE}};
+                    {kKeeper, 25, 0, ITEMINFOATB_CRYSTAL_REMOVE},
+                    {kBlockedCrystal, 25, 20, 0, 1},
+                    {kBlockedSlotMaterial, 25, 0, ITEMINFOATB_CRYSTAL_SLOT_CREATE, 1},
+                    {kBlockedRemover, 25, 0, ITEMINFOATB_CRYSTAL_REMOVE, 1}};
         for (const Row& r : rows) {
             cltItem item;
             item.InitUnique(r.unique);
@@ -63,6 +69,7 @@ protected:
             ASSERT_NE(info, nullptr);
             info->sCondition.siLevel = r.level;
             info->uiAtb = r.atb;
+            info->siValue4 = r.block;
         }
         client->CreateInterface(DLG_ARTIFACTBASE, false);
         window = client->GetDialogAs<CNArtifactBaseDlg>(DLG_ARTIFACTBASE);
@@ -217,6 +224,9 @@ TEST_F(ArtifactTest, MixtureDropsAreCheckedAgainstTheEquipment) {
     const size_t notices = Notices().size();
     Drop(mix, NArtifactMixtureDlg::ID_SLOT0 + 3, 32, Item(kCrystal));  // slot 4 of three
     EXPECT_EQ(mix->GetEntry(4).siUnique, 0);
+    Drop(mix, NArtifactMixtureDlg::ID_SLOT0 + 2, 33, Item(kBlockedCrystal));
+    EXPECT_EQ(mix->GetEntry(3).siUnique, 0);
+    EXPECT_EQ(mix->GetCrystalPos(2), -1);
     EXPECT_EQ(Notices().size(), notices);
 
     mix->OnEvent(EVENT_LISTVIEW_RBUTTONDOWN, NArtifactMixtureDlg::ID_SLOT0);
@@ -291,6 +301,10 @@ TEST_F(ArtifactTest, SlotCreationNeedsBothItemsAndRoomForASlot) {
     Drop(slot, NArtifactSlotCreateDlg::ID_EQUIP, 20, Item(kSword, 1, 2));
     Drop(slot, NArtifactSlotCreateDlg::ID_MATERIAL, 21, Item(kCrystal));
     EXPECT_EQ(LastNotice(), "Art|N8402");
+    const size_t notices = Notices().size();
+    Drop(slot, NArtifactSlotCreateDlg::ID_MATERIAL, 21, Item(kBlockedSlotMaterial));
+    EXPECT_EQ(slot->GetEntry(1).siUnique, 0);
+    EXPECT_EQ(Notices().size(), notices);  // refused without a word
     Drop(slot, NArtifactSlotCreateDlg::ID_MATERIAL, 21, Item(kSlotMaterial, 4));
     EXPECT_EQ(slot->GetEntry(1).siUnique, kSlotMaterial);
 
@@ -380,7 +394,8 @@ TEST_F(ArtifactTest, RemovalMaterialsAreKeptOnlyOnSlotsHoldingACrystal) {
     } refused[] = {{R::ID_SLOT0 + 2, Item(kRemover), "an empty slot"},
                    {R::ID_SLOT0 + 3, Item(kKeeper), "beyond the slot count"},
                    {R::ID_SLOT0, Item(kCrystal), "no removal material"},
-                   {R::ID_SLOT0, Item(kPotion), "not a crystal item"}};
+                   {R::ID_SLOT0, Item(kPotion), "not a crystal item"},
+                   {R::ID_SLOT0, Item(kBlockedRemover), "an upgrade-blocked material"}};
     for (const Refused& r : refused) {
         Drop(remove, r.target, 31, r.material);
         const SI32 k = r.target - R::ID_SLOT0 + 1;

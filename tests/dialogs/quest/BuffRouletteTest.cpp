@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/items/cltItemManagerClient.h"
+#include "common/map/cltMapManager.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "dialogs/quest/boxes/CNBuffRouletteDlg.h"
@@ -133,8 +134,19 @@ TEST_F(BuffRouletteTest, PricesByIndexAndTheHomeVillagesDiscount) {
     ASSERT_NE(roulette, nullptr);
     items->clStatistic.siNPCPriceRate = 100;
     EXPECT_EQ(roulette->GetPrice(), 1'000'000);
-    Person().clBI.siHomeVillage = static_cast<SI8>(me->GetMapIndex());
-    EXPECT_EQ(roulette->GetPrice(), 700'000);
+    // the home village is matched against the map's village, not the map's index
+    auto* maps = client->Install(MainManagerMember<cltMapManager>(), new cltMapManager(PROGRAMMODE_CLIENT, 0, nullptr));
+    sMapInfoColumns village = {};
+    village.siMapType = 5;
+    maps->SetMapInfo(me->GetMapIndex(), village);
+    const struct {
+        SI8 home;
+        SI64 price;
+    } homes[] = {{static_cast<SI8>(me->GetMapIndex()), 1'000'000}, {6, 1'000'000}, {5, 700'000}};
+    for (const auto& h : homes) {
+        Person().clBI.siHomeVillage = h.home;
+        EXPECT_EQ(roulette->GetPrice(), h.price) << int(h.home);
+    }
 }
 
 TEST_F(BuffRouletteTest, TheStartButtonsRefusalsAndItsQuestion) {

@@ -172,6 +172,7 @@ TEST_F(DungeonDialogsTest, ARankingPageNumbersItsRowsAndSetsItsButtons) {
     EXPECT_EQ(Cell(list, 0, 4), "25 min");
     EXPECT_EQ(Cell(list, 0, 5), "2026-12-29");
     EXPECT_EQ(std::string(board->Control<CEditBox>(CNInstantDungeonBoardDlg::ID_PAGE)->GetText()), "3/3");
+    EXPECT_EQ(board->Control<CEditBox>(CNInstantDungeonBoardDlg::ID_PAGE)->m_uiTextFormat, 37u);  // centred
     EXPECT_FALSE(board->Control<CButton>(CNInstantDungeonBoardDlg::ID_RANK_NEXT)->IsEnabled());
     EXPECT_TRUE(board->Control<CButton>(CNInstantDungeonBoardDlg::ID_RANK_PREV)->IsEnabled());
     board->SetRankingList(body.data(), static_cast<UI32>(body.size()), 4, 3);  // beyond the last: next unchanged

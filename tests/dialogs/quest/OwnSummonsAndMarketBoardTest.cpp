@@ -51,9 +51,10 @@ protected:
         Summons().clSummon[slot].siKind = kind;
         Summons().clSummon[slot].siSummonID = id;
     }
+    // The storage service where the server keeps it: the byte at 816 and the day at 820.
     void Premium(UI8 use, SI32 day) {
-        Person().clBI.clPremium[3].uiUse = use;
-        Person().clBI.clPremium[3].clEndDate.MakeFromWord(static_cast<UI32>(day));
+        Person().clBI.uiValue816 = use;
+        Person().clBI.siValue820 = day;
     }
     void Click(CNMySummonDlg* d, SI16 id) { d->OnEvent(EVENT_BUTTON_CLICKED, id); }
     void ChooseRow(CNMySummonDlg* d, SI16 row) {

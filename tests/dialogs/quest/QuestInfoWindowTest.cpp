@@ -49,16 +49,16 @@ protected:
         for (SI32 r = 0; r < List()->GetRowCount(); ++r) out.push_back(Page()->GetRowType(r));
         return out;
     }
-    // The third daily quest: gather 10 herbs, 4 so far; its reward 50 money and 2 gold.
+    // The third daily quest: gather 10 herbs, 4 so far; its reward 50 experience and 2 gold.
     void GatherQuest(UI8 hidden) {
         auto* r = reinterpret_cast<UI8*>(static_cast<void*>(&Person().clDailyQuest3));
-        const SI32 item = kHerb, needed = 10, reward = kGold, money = 50, seconds = 300;
+        const SI32 item = kHerb, needed = 10, reward = kGold, exp = 50, seconds = 300;
         const SI16 count = 4, rewardCount = 2;
         std::memcpy(r, &item, 4);
         std::memcpy(r + 4, &needed, 4);
         std::memcpy(r + 8, &reward, 4);
         std::memcpy(r + 12, &rewardCount, 2);
-        std::memcpy(r + 16, &money, 4);
+        std::memcpy(r + 16, &exp, 4);
         std::memcpy(r + 36, &seconds, 4);
         std::memcpy(r + 40, &count, 2);
         r[48] = hidden;
@@ -255,12 +255,12 @@ TEST_F(QuestInfoWindowTest, TheExplanationOfTheWordQuestTheDailyRewardAndAnother
     const std::string word = std::string(letters) + "\r\ndone 4\r\n";
     EXPECT_EQ(std::string(Explain()).substr(0, word.size()), word);
     Select(1);
-    EXPECT_STREQ(Explain(), "50 money, item Gold x2");
-    // the money line is the money text, never the experience's, with thousands separators
+    // the daily record's reward at 16 is its experience: the experience line, never the money text
+    EXPECT_STREQ(Explain(), "Exp 50, item Gold x2");
     const SI32 more = 1234567;
     std::memcpy(reinterpret_cast<UI8*>(static_cast<void*>(&Person().clDailyQuest3)) + 16, &more, 4);
     Select(1);
-    EXPECT_STREQ(Explain(), "1,234,567 money, item Gold x2");
+    EXPECT_STREQ(Explain(), "Exp 1234567, item Gold x2");
     // a quest the manager has no texts for explains nothing
     Select(2);
     EXPECT_STREQ(Explain(), "");

@@ -83,7 +83,7 @@ std::vector<sFamilyDialog> QuestRows() {
         Row(316, "CNElectionStumpDlg", &questtest::WriteElectionStumpLayout, questtest::ElectionStumpLayout()),
         Row(334, "CNSetChatDlg", &questtest::WriteSetChatLayout, questtest::SetChatLayout()),
         // no layout: its texts are made in code
-        sFamilyDialog{336, "CNIndunScoreDlg", nullptr, nullptr, {}},
+        sFamilyDialog{336, "CNMapNoticeDlg", nullptr, nullptr, {}},
         Row(342, "CNDestroyItemDlg", &questtest::WriteDestroyItemLayout, questtest::DestroyItemLayout()),
         Row(329, "CNOpenBigItemBoxDlg", &questtest::WriteBigItemBoxLayout, questtest::BigItemBoxLayout()),
         Row(333, "CNChangeDlg", &questtest::WriteChangeLayout, questtest::ChangeLayout()),

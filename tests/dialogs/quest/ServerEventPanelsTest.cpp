@@ -5,7 +5,7 @@
 #include "NLib/NClientUtil.h"
 #include "client/cltClient.h"
 #include "common/protocol/Msg8100ServerEventBodies.h"
-#include "dialogs/quest/events/CNIndunScoreDlg.h"
+#include "dialogs/quest/events/CNMapNoticeDlg.h"
 #include "dialogs/quest/events/CNServerEventBonusDlg.h"
 #include "dialogs/quest/events/CNServerEventIndunInfoDlg.h"
 #include "dialogs/quest/events/CNServerEventQuestDlg.h"
@@ -303,11 +303,11 @@ TEST_F(ServerEventPanelsTest, TheDungeonPanelClosesOffTheEventMapAndItsClones) {
 
 TEST_F(ServerEventPanelsTest, TheMapBannerShowsTheNameAndClosesSixteenTicksAfterTheLastOne) {
     InstallMaps();
-    client->Whole().SetIndunScoreMap(kNameless);  // built, but a map without a name shows nothing
-    auto* banner = client->GetDialogAs<CNIndunScoreDlg>(CNIndunScoreDlg::kIndex);
+    client->Whole().ShowMapNotice(kNameless);  // built, but a map without a name shows nothing
+    auto* banner = client->GetDialogAs<CNMapNoticeDlg>(CNMapNoticeDlg::kIndex);
     ASSERT_NE(banner, nullptr);
     EXPECT_STREQ(banner->GetName(0)->GetText(), "");
-    client->Whole().SetIndunScoreMap(kHarbour);
+    client->Whole().ShowMapNotice(kHarbour);
     EXPECT_STREQ(banner->GetName(0)->GetText(), "Harbour");
     EXPECT_STREQ(banner->GetName(1)->GetText(), "Harbour");
     EXPECT_EQ(banner->m_siX, (client->GetScreenXSize() - 620) / 2);
@@ -315,16 +315,16 @@ TEST_F(ServerEventPanelsTest, TheMapBannerShowsTheNameAndClosesSixteenTicksAfter
     EXPECT_TRUE(banner->m_bTopMost);
     EXPECT_EQ(banner->m_uiActionInterval, 300u);
     for (SI32 i = 0; i < 10; ++i) banner->Action();
-    client->Whole().SetIndunScoreMap(kEventMap);  // a second map restarts the ticks
+    client->Whole().ShowMapNotice(kEventMap);  // a second map restarts the ticks
     EXPECT_STREQ(banner->GetName(0)->GetText(), "Arena");
-    client->Whole().SetIndunScoreMap(kNameless);
+    client->Whole().ShowMapNotice(kNameless);
     EXPECT_STREQ(banner->GetName(0)->GetText(), "Arena");
     for (SI32 i = 0; i < 15; ++i) banner->Action();
     Pump();
-    ASSERT_NE(client->GetDialog(CNIndunScoreDlg::kIndex), nullptr);
+    ASSERT_NE(client->GetDialog(CNMapNoticeDlg::kIndex), nullptr);
     banner->Action();
     Pump();
-    EXPECT_EQ(client->GetDialog(CNIndunScoreDlg::kIndex), nullptr);
+    EXPECT_EQ(client->GetDialog(CNMapNoticeDlg::kIndex), nullptr);
 }
 
 TEST_F(ServerEventPanelsTest, TheBannerTipFollowsTheEditionAndTheOptions) {
@@ -349,15 +349,15 @@ TEST_F(ServerEventPanelsTest, TheBannerTipFollowsTheEditionAndTheOptions) {
                             {[]() -> CDialogBase* { return new testsupport::RecordingSoundOnOff(); }, nullptr, nullptr});
         client->CreateInterface(DLG_SOUNDONOFF, false);
         client->GetDialogAs<testsupport::RecordingSoundOnOff>(DLG_SOUNDONOFF)->bGameTipHidden = c.hidden;
-        client->Whole().SetIndunScoreMap(kHarbour);
-        auto* banner = client->GetDialogAs<CNIndunScoreDlg>(CNIndunScoreDlg::kIndex);
+        client->Whole().ShowMapNotice(kHarbour);
+        auto* banner = client->GetDialogAs<CNMapNoticeDlg>(CNMapNoticeDlg::kIndex);
         ASSERT_NE(banner, nullptr);
         for (SI32 i = 0; i < 2; ++i) {
             EXPECT_STREQ(banner->GetTip(i)->GetText(), c.tip) << c.area << c.hidden;
             EXPECT_EQ(banner->GetTip(i)->m_siFontHeight, c.font);
             EXPECT_EQ(banner->GetTip(i)->m_siFontWeight, 700);
         }
-        client->CloseDialog(CNIndunScoreDlg::kIndex);
+        client->CloseDialog(CNMapNoticeDlg::kIndex);
         client->CloseDialog(DLG_SOUNDONOFF);
     }
 }

@@ -1,5 +1,5 @@
 // The summon merchant and the kept items and summons: what each shows, the price and the sale of the
-// summon shown, the kept lists of answer 2033, and the confirmations and requests of taking back.
+// summon priced, the kept lists of answer 2033, and the confirmations and requests of taking back.
 #include <cstring>
 
 #include "client/net/ClientHandlers.h"
@@ -134,21 +134,33 @@ TEST_F(SummonMerchantTest, OpeningShowsTheFirstSummonOutThatMaySellOrSaysWhyNot)
     }
 }
 
-TEST_F(SummonMerchantTest, APriceAboveThirtyTwoBitsIsShownAndTheShownSummonIsSoldForIt) {
+TEST_F(SummonMerchantTest, APriceAboveThirtyTwoBitsIsShownAndTheSummonPricedIsSoldForIt) {
     Summon(0, kGrade6, 0, 5);
     Summon(1, kGrade6, 1, kSummonId);
     auto* d = Open<CNTradeMerchantHorse2Dlg>();
     ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetSummon(), 1);  // the slot shown, until the price comes
     constexpr SI64 kPrice = 5'000'000'000LL;
     Person().clIP.siMoney = 0;
-    // The echoed value is 0: the sale still takes the summon shown.
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONTRADE_PRICE).I16(0).I16(0).I32(0).I64(kPrice));
+    const auto quote = [&](SI32 echoed, SI64 price) {
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONTRADE_PRICE).I32(echoed).I32(0).I64(price));
+    };
+    quote(kSummonId, kPrice);
     EXPECT_EQ(d->GetPrice(), kPrice);
+    EXPECT_EQ(d->GetSummon(), kSummonId);
     EXPECT_STREQ(d->GetMessageBox()->GetText(), "Price 5000000000");
     d->Sell();  // beyond the money limit: asks nothing
     EXPECT_TRUE(RecordingBox::shown.empty());
 
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONTRADE_PRICE).I16(0).I16(0).I32(0).I64(100'000'000));
+    // An echo naming no summon of the player's (0 would find a free record) sells nothing.
+    for (SI32 echoed : {0, kSummonId + 1}) {
+        SCOPED_TRACE(echoed);
+        quote(echoed, 100'000'000);
+        d->RetMsgBox(true, 0, nullptr, 0);
+        EXPECT_TRUE(SentMessages(GAMEMSG_REQUEST_SUMMONTRADE_SELL).empty());
+    }
+
+    quote(kSummonId, 100'000'000);
     d->OnEvent(1, CNTradeMerchantHorse2Dlg::ID_SELL);
     ASSERT_EQ(RecordingBox::shown.size(), 1u);
     EXPECT_NE(RecordingBox::shown[0].find("100000000"), std::string::npos);
@@ -171,7 +183,7 @@ TEST_F(SummonMerchantTest, APriceAboveThirtyTwoBitsIsShownAndTheShownSummonIsSol
     EXPECT_STREQ(d->GetDetailsBox()->GetText(), "");
     EXPECT_FALSE(d->GetSummonPicture()->m_bShow);
     EXPECT_EQ(d->GetPrice(), 0);
-    EXPECT_EQ(d->GetSummonId(), 0);
+    EXPECT_EQ(d->GetSummon(), -1);
 }
 
 TEST_F(SummonMerchantTest, TheSaleAsksOnlyWhileTheMoneyStaysWithinTheLimit) {
@@ -182,7 +194,7 @@ TEST_F(SummonMerchantTest, TheSaleAsksOnlyWhileTheMoneyStaysWithinTheLimit) {
     for (auto [price, asks] : {std::pair<SI64, bool>{100'000'001, false}, {100'000'000, true}, {0, false}}) {
         SCOPED_TRACE(price);
         RecordingBox::shown.clear();
-        d->SetPrice(price);
+        d->SetPrice(kSummonId, price);
         d->Sell();
         EXPECT_EQ(RecordingBox::shown.size(), asks ? 1u : 0u);
     }

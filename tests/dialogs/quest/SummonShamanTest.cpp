@@ -40,10 +40,10 @@ protected:
         g_clTextMgr.Init();
         std::string table;
         for (int key : {2270, 2271, 2272, 2277, 2278, 2280, 2281, 2282, 2283, 2284, 2287, 2288, 2289, 2290, 2292,
-                        2293, 2294, 2295, 2296, 2297, 2299, 3284, 3285, 8578, 8613, 8614, 8615, 8618, 8644, 8654, 8656})
+                        2293, 2294, 2295, 2296, 2297, 2299, 3284, 3285, 8578, 8613, 8614, 8615, 8618, 8644, 8656})
             table += std::to_string(key) + "\tt" + std::to_string(key) + "\n";
         table += "2279\tneed %s %d\n2285\tlevel %d\n2286\tshort %s %d\n2291\tcap %d\n2298\tlv %d\n"
-                 "8816\tgot %s %d\n578\tStones\n";
+                 "8816\tgot %s %d\n578\tStones\n8654\tgreet #summoned#\n";
         const std::string bytes = testsupport::TableBytes(table);
         ASSERT_TRUE(g_clTextMgr.LoadFromMemory(bytes.data(), bytes.size(), 1));
         auto* names = MainManager<cltNameValueTable>(client.get());
@@ -363,6 +363,9 @@ TEST_F(ShamanTest, StonesOfKindOneTryEverySummonAndOfKindTwoOnlyTheFirst) {
     auto* d = Open(CNMudangDlg::PAGE_STONES);
     auto* stones = dynamic_cast<CNMudangEquipitemDlg*>(d->GetPage(CNMudangDlg::PAGE_STONES));
     ASSERT_NE(stones, nullptr);
+    // the stone page's greeting names the summon that takes stones
+    EXPECT_STREQ(d->GetWords()->GetText(), ("greet K" + std::to_string(kPet)).c_str());
+    EXPECT_EQ(Result(d), "t8656");
     Hold(30, CNMudangEquipitemDlg::kWeaponStone, 7);  // the last slot holding a stone is shown
     stones->Refresh();
     for (auto [view, count] : {std::pair{444, 7}, {446, 5}}) {

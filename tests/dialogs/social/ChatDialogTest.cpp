@@ -167,7 +167,7 @@ TEST_F(ChatDialogTest, TheTabsFollowTheVillageGuildPartyAndDress) {
     Person().clCharItem.clItem[12].InitUnique(23505);
     chat->Action();
     EXPECT_FALSE(chat->IsTab6Shown());  // the byte beside the village is not 1
-    Person().clBI.uiGrade = 1;
+    Person().clBI.uiGRank = 1;
     chat->Action();
     EXPECT_TRUE(chat->IsTab6Shown());
     EXPECT_TRUE(chat->GetTabButton(6)->IsShown());

@@ -179,6 +179,9 @@ TEST_F(WhisperTest, ALineOfTheGMTextsNameIsColouredAsTheSystems) {
 TEST_F(WhisperTest, TheLogHoldsOnlyLinesWhileTickedInTheOwnCharactersFileOfTheDay) {
     platform::SetFakeLocalTime(platform::SYSTEMTIME{2007, 12, 1, 3, 9, 5, 7, 0});
     CNPrivateChatDlg* window = OpenAccepted(0, 7, "Friend");
+    // the box's caption, left-aligned on one line
+    EXPECT_STREQ(window->GetSaveLogBox()->GetText(), "t5955");
+    EXPECT_EQ(window->GetSaveLogBox()->m_uiTextFormat, 36u);
     Type(window, "before");
     Line118(7, "Friend", "unticked");
     EXPECT_FALSE(platform::FileExists("ChatLog/Hero_20071203.txt"));
@@ -254,6 +257,8 @@ TEST_F(WhisperTest, TheRejectListShowsTheStoresNamesAndRemovesTheSelectedOne) {
     auto* list = dynamic_cast<CNPrivateChatRejectDlg*>(client->GetDialog(DLG_PRIVATECHATREJECT));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetList()->GetRowCount(), 2);
+    EXPECT_EQ(list->GetList()->m_uiTextFormat, 36u);
+    EXPECT_FALSE(list->GetList()->m_bGrid);
     EXPECT_STREQ(list->GetList()->GetText(0, 0), "Friend");
     EXPECT_STREQ(list->GetList()->GetText(1, 0), "Pest");
 

@@ -13,7 +13,12 @@ namespace programtest {
 
 class ChildLines {
 public:
-    bool Start(const std::string& path, const std::vector<std::string>& args) { return m_child.Start(path, args); }
+    // Again once the last child has ended: the lines start afresh with the new child's. With
+    // withStderr the child's error lines come in among its output lines.
+    bool Start(const std::string& path, const std::vector<std::string>& args, bool withStderr = false) {
+        m_lines.clear();
+        return m_child.Start(path, args, withStderr);
+    }
     void Poll() {
         std::string line;
         while (m_child.PollLine(&line)) m_lines.push_back(line);

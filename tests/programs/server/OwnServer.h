@@ -31,7 +31,14 @@ struct OwnServer {
                               &ports[5]),
                   6)
             << line;
-        std::vector<std::string> args{"--folder", folder, "--service-area", "8", "--client-port", "0"};
+        // the caller's own settings once, whatever the starts before gave; the full line stays in serverArgs
+        if (!extraKept) {
+            extraArgs = serverArgs;
+            extraKept = true;
+        }
+        std::vector<std::string>& args = serverArgs;
+        args = {"--folder", folder, "--service-area", "8", "--client-port", "0"};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         const char* keys[] = {"--db-port", "--db2-port", "--logdb-port", "--master-port", "--front-port", "--trade-port"};
         for (int i = 0; i < 6; ++i) args.insert(args.end(), {keys[i], std::to_string(ports[i])});
         ASSERT_TRUE(server.Start(VARDUN_SERVER_PATH, args));
@@ -63,6 +70,10 @@ struct OwnServer {
 
     ChildLines db;
     ChildLines server;
+    // The server's arguments (set before Start: settings of the test's own, which Start adds to).
+    std::vector<std::string> serverArgs;
+    std::vector<std::string> extraArgs;
+    bool extraKept = false;
     std::string folder;
     UI16 gamePort = 0;
 };

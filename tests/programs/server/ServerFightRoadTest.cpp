@@ -188,10 +188,10 @@ TEST_F(FightRoad, TheVillagesRaccoonsComeFromTheServersGroupTableInTheirMeadow) 
     Player a;
     Enter(a, "player", 0);
     ASSERT_TRUE(Until([&] { return !SeenOfKind(a, kRaccoon).empty(); }, {&a}, 15000)) << a.Types();
-    // the group's area: two tiles round (27, 44), a free tile found at most five further
+    // the group's area: two tiles round (36, 42), a free tile found at most five further
     for (const Seen& s : SeenOfKind(a, kRaccoon)) {
-        EXPECT_LE(std::abs(s.x - 27), 7) << s.x;
-        EXPECT_LE(std::abs(s.y - 44), 7) << s.y;
+        EXPECT_LE(std::abs(s.x - 36), 7) << s.x;
+        EXPECT_LE(std::abs(s.y - 42), 7) << s.y;
     }
 }
 
@@ -284,8 +284,8 @@ TEST_F(FightRoad, AFelledRaccoonsSalveLiesOnItsTileForBothPlayersAndAPickUpPutsI
     EXPECT_EQ(drop.siMapIndex, 1);
     EXPECT_EQ(drop.siC, testsupport::kSampleRaccoonDrop);
     EXPECT_GT(drop.uiD, 0);
-    EXPECT_LE(std::abs(drop.siA - 27), 9) << drop.siA;  // by the meadow, where the raccoon fell
-    EXPECT_LE(std::abs(drop.siB - 44), 9) << drop.siB;
+    EXPECT_LE(std::abs(drop.siA - 36), 9) << drop.siA;  // by the meadow, where the raccoon fell
+    EXPECT_LE(std::abs(drop.siB - 42), 9) << drop.siB;
     ASSERT_TRUE(Until([&] {
         const auto seen = lying(b);
         return std::any_of(seen.begin(), seen.end(), [&](const sMsgMapObject& m) { return m.uiD == drop.uiD; });
@@ -380,6 +380,13 @@ TEST_F(FightRoad, AldricWearsHisSwordAndArmourTheSecondPlayerSeesThemAndTheyStay
     EXPECT_EQ(seen[0], 0);
     EXPECT_EQ(seen[2], 0);
     EXPECT_FALSE(own.db.Has("SAVE move 1 15 1"));
+    // Aldric's own changes come on his link, which may be behind the second player's
+    const auto worn = [&](SI16 pos, SI32 unique) {
+        for (const sPersonItemChange& change : BodiesOf<sPersonItemChange>(a, kMsgPersonItemChange))
+            if (change.siPos == pos && change.clItem.siUnique == unique) return true;
+        return false;
+    };
+    ASSERT_TRUE(Until([&] { return worn(2, kSword) && worn(1, kArmour); }, {&a, &b})) << a.Types();
     auto person = std::make_unique<cltPersonInfo>();
     for (const sPersonItemChange& change : BodiesOf<sPersonItemChange>(a, kMsgPersonItemChange)) change.Apply(person.get(), nullptr);
     EXPECT_EQ(person->clCharItem.clItem[2].siUnique, kSword);

@@ -59,9 +59,13 @@ TEST_F(ServerProgram, BothStepsRunTheClientIsGreetedItsLogonReachesTheTableAndSi
     const std::string listen = server.WaitFor("LISTEN ", 60000);
     ASSERT_EQ(std::sscanf(listen.c_str(), "LISTEN %u", &clientPort), 1) << listen;
 
-    // both steps: five init-complete requests each, the second five after the first five answers
+    // both steps: five init-complete requests each, the second five after the first five answers;
+    // the new-user query on session 4 and the front link's second session come in their own time
     const UI32 start = platform::GetMilliseconds();
-    while (outside.Count("RECV db0 9000 ") < 10 && platform::GetMilliseconds() - start < 30000) platform::SleepMs(10);
+    const auto reached = [&] {
+        return outside.Count("RECV db0 9000 ") >= 10 && outside.Count("RECV db4 5027 ") >= 1 && outside.Count("CONNECT front") >= 2;
+    };
+    while (!reached() && platform::GetMilliseconds() - start < 30000) platform::SleepMs(10);
     ASSERT_EQ(outside.Count("RECV db0 9000 "), 10u);
     EXPECT_EQ(outside.Count("RECV db0 5029 "), 1u);
     EXPECT_EQ(outside.Count("RECV db4 5027 "), 1u);

@@ -1,9 +1,13 @@
 // The server program stopped by SIGTERM while persons stand in the map: each is saved at the tile it
 // walked to and logged out through the database link before the program ends, as the database
-// manager's peer finds them in its account files afterwards. Child processes on free ports, every
-// wait bounded.
+// manager's peer finds them in its account files afterwards; with the peer stalled, the saves are
+// kept in the server's folder and the next start sends each once. Child processes on free ports,
+// every wait bounded.
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -84,7 +88,10 @@ std::vector<int> SavedTile(const std::string& file) {
 
 class ServerStop : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path())); }
+    void SetUp() override {
+        own.serverArgs = {"--stop-wait", "1000"};
+        ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path()));
+    }
     void TearDown() override { own.db.Process().Terminate(5000); }
     bool Until(const std::function<bool()>& done, std::vector<Walker*> walkers, UI32 ms = 10000) {
         const UI32 start = platform::GetMilliseconds();
@@ -112,6 +119,20 @@ protected:
         return {at.GetX(), at.GetY()};
     }
 
+    // Both persons walk a step; neither is saved before the stop.
+    void EnterAndWalk(Walker& a, Walker& b, std::pair<int, int>& aTo, std::pair<int, int>& bTo) {
+        ASSERT_NO_FATAL_FAILURE(Enter(a, "player"));
+        ASSERT_NO_FATAL_FAILURE(Enter(b, "load0001"));
+        aTo = NearFreeTile(a.Own()), bTo = NearFreeTile(b.Own());
+        ASSERT_NE(aTo, std::make_pair(a.Own().GetX(), a.Own().GetY()));
+        ASSERT_NE(bTo, std::make_pair(b.Own().GetX(), b.Own().GetY()));
+        ASSERT_TRUE(a.Walk(aTo.first, aTo.second));
+        ASSERT_TRUE(b.Walk(bTo.first, bTo.second));
+        // two steps take well under this
+        Until([] { return false; }, {&a, &b}, 2500);
+        ASSERT_EQ(own.db.Count("SAVE pos"), 0u) << "a save before the stop makes the test prove nothing";
+    }
+
     testsupport::TempGameFolder dir;
     programtest::OwnServer own;
 };
@@ -120,21 +141,54 @@ protected:
 
 TEST_F(ServerStop, SigtermSavesEveryPersonInTheMapAtItsLastTileAndLogsItOut) {
     Walker a, b;
-    ASSERT_NO_FATAL_FAILURE(Enter(a, "player"));
-    ASSERT_NO_FATAL_FAILURE(Enter(b, "load0001"));
-    const std::pair<int, int> aTo = NearFreeTile(a.Own()), bTo = NearFreeTile(b.Own());
-    ASSERT_NE(aTo, std::make_pair(a.Own().GetX(), a.Own().GetY()));
-    ASSERT_NE(bTo, std::make_pair(b.Own().GetX(), b.Own().GetY()));
-    ASSERT_TRUE(a.Walk(aTo.first, aTo.second));
-    ASSERT_TRUE(b.Walk(bTo.first, bTo.second));
-    // two steps take well under this
-    Until([] { return false; }, {&a, &b}, 2500);
-    ASSERT_EQ(own.db.Count("SAVE pos"), 0u) << "a save before the stop makes the test prove nothing";
+    std::pair<int, int> aTo, bTo;
+    ASSERT_NO_FATAL_FAILURE(EnterAndWalk(a, b, aTo, bTo));
 
     // the players stay connected: only the stop can save them
     EXPECT_EQ(own.server.Process().Terminate(15000), 0);
     own.gamePort = 0;
     ASSERT_TRUE(Until([&] { return own.db.Count("LOGOUT ") >= 2; }, {}, 10000)) << own.db.Last();
+    const std::string folder = dir.Path() + "/db/";
+    EXPECT_EQ(SavedTile(folder + "player.acc"), (std::vector<int>{1, aTo.first, aTo.second}));
+    EXPECT_EQ(SavedTile(folder + "load0001.acc"), (std::vector<int>{1, bTo.first, bTo.second}));
+}
+
+// The database manager stalls (stopped by a signal) as the server stops: the stop gives up once
+// the manager has confirmed nothing for its wait, keeps the persons' saves in its folder, names them
+// and ends with code 3. The manager goes on, and the next start sends the saves before it listens:
+// each arrives once, and the account files hold the tiles walked to.
+TEST_F(ServerStop, AStopWhileTheManagerIsStalledKeepsTheSavesAndTheNextStartSendsEachOnce) {
+    Walker a, b;
+    std::pair<int, int> aTo, bTo;
+    ASSERT_NO_FATAL_FAILURE(EnterAndWalk(a, b, aTo, bTo));
+    const size_t entered = own.db.Count("ENTER ");
+    ASSERT_EQ(entered, 2u);
+    std::vector<std::string> persons;
+    for (const std::string& line : own.db.All("ENTER ")) persons.push_back(line.substr(6, line.find(' ', 6) - 6));
+
+    ASSERT_EQ(kill(own.db.Process().Pid(), SIGSTOP), 0);
+    const int stopped = own.server.Process().Terminate(30000);
+    own.gamePort = 0;
+    kill(own.db.Process().Pid(), SIGCONT);
+    EXPECT_EQ(stopped, 3);
+    EXPECT_TRUE(std::ifstream(own.folder + "/DBOutbox.dat").good());
+    const std::vector<std::string> lines = own.LogLines("ErrorLog.log", "were not confirmed after 1000 ms without progress");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(" of 2 persons ("), std::string::npos) << lines[0];
+    for (const std::string& p : persons) EXPECT_NE(lines[0].find(p), std::string::npos) << p << ": " << lines[0];
+    EXPECT_NE(lines[0].find("they are kept in DBOutbox.dat for the next start"), std::string::npos) << lines[0];
+
+    programtest::ChildLines again;
+    ASSERT_TRUE(again.Start(VARDUN_SERVER_PATH, own.serverArgs));
+    ASSERT_NE(again.WaitFor("LISTEN ", 60000), "") << again.Last();
+    EXPECT_FALSE(std::ifstream(own.folder + "/DBOutbox.dat").good());
+    // the next start's own stop has nobody to save
+    EXPECT_EQ(again.Process().Terminate(15000), 0);
+    const std::vector<std::string> logouts = own.db.All("LOGOUT ");
+    for (const std::string& p : persons) {
+        EXPECT_EQ(std::count(logouts.begin(), logouts.end(), "LOGOUT " + p), 1) << p;
+        EXPECT_EQ(own.db.Count("SAVE pos " + p + " "), 1u) << p;
+    }
     const std::string folder = dir.Path() + "/db/";
     EXPECT_EQ(SavedTile(folder + "player.acc"), (std::vector<int>{1, aTo.first, aTo.second}));
     EXPECT_EQ(SavedTile(folder + "load0001.acc"), (std::vector<int>{1, bTo.first, bTo.second}));

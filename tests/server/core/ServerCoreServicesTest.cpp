@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NotBuilt.h"
@@ -119,6 +120,13 @@ TEST_F(ServerCoreServices, TheGameSystemsCountersAndTheEventStateAreTheServers) 
     core.AddMoneyCount(1, 500);
     core.AddMoneyCount(1, 20);
     EXPECT_EQ(server->clMoneyFlow.Get(1), 520);
+    // a count stops at the 64-bit bounds
+    core.AddMoneyCount(2, std::numeric_limits<SI64>::max() - 5);
+    core.AddMoneyCount(2, 9);
+    EXPECT_EQ(server->clMoneyFlow.Get(2), std::numeric_limits<SI64>::max());
+    core.AddMoneyCount(3, std::numeric_limits<SI64>::min() + 5);
+    core.AddMoneyCount(3, -9);
+    EXPECT_EQ(server->clMoneyFlow.Get(3), std::numeric_limits<SI64>::min());
     server->siHuntUsageEntries = 3;
     server->siHuntUsageReference = 9;
     SI32 entries = 0, reference = 0;

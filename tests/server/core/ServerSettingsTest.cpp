@@ -24,7 +24,8 @@ TEST(ServerSettings, TheFileThenTheCommandLineSetEveryAddressAndPort) {
     std::string why;
     ASSERT_TRUE(s.ReadFile("ServerSettings.txt", &why)) << why;
     ASSERT_TRUE(s.ReadArgs({"--client-port", "0", "--master-address", "10.0.0.9", "--master-port", "8000",
-                            "--users", "50", "--network", "1", "--stop-wait", "250"},
+                            "--users", "50", "--network", "1", "--stop-wait", "250", "--start-wait", "900",
+                            "--address-limit", "3000", "--login-wait", "2000"},
                            &why))
         << why;
     EXPECT_EQ(s.szDBAddress, "10.0.0.5");
@@ -35,6 +36,9 @@ TEST(ServerSettings, TheFileThenTheCommandLineSetEveryAddressAndPort) {
     EXPECT_EQ(s.uiMasterPort, 8000);
     EXPECT_EQ(s.siUserCount, 50);
     EXPECT_EQ(s.uiStopWaitMs, 250u);
+    EXPECT_EQ(s.uiStartWaitMs, 900u);
+    EXPECT_EQ(s.siAddressLimit, 3000);
+    EXPECT_EQ(s.uiLogInWaitMs, 2000u);
     EXPECT_TRUE(s.bNetwork);
     EXPECT_TRUE(s.ReadFile("NoSuchFile.txt", &why));  // no file is no error
 }
@@ -50,6 +54,9 @@ TEST(ServerSettings, BadLinesAndArgumentsAreRefusedWithTheirReason) {
         {{"--db-port", "65532"}, "bad port for db-port"},  // its fifth session would wrap
         {{"--users", "0"}, "bad number for users"},
         {{"--stop-wait", "-1"}, "bad number for stop-wait"},
+        {{"--start-wait", "600001"}, "bad number for start-wait"},
+        {{"--address-limit", "0"}, "bad number for address-limit"},  // an address with no connection at all
+        {{"--login-wait", "999"}, "bad number for login-wait"},
         {{"--colour", "blue"}, "unknown setting colour"},
         {{"--front-port"}, "expected: --key value at --front-port"},
         {{"db-port", "1"}, "expected: --key value at db-port"},

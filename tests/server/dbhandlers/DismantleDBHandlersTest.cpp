@@ -1,10 +1,11 @@
 // Item dismantling: the result window and the slot, the village's fee by the profit switch, the
-// second form's quest items, a count of 0, and the exchanges' windows.
+// second form's statistics and quest items, a count of 0, and the exchanges' windows.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "NLib/CountrySwitches.h"
+#include "NLib/NStatistics.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg1100Money.h"
@@ -138,6 +139,19 @@ TEST_F(DismantleDB, TheSecondFormShowsItsWindowAndTheStoredListsTheirForm) {
     std::memcpy(&shown, sent[0].data() + kPacketHeaderSize, sizeof shown);
     EXPECT_EQ(shown.siCount, 4);  // the 16-bit count alone
     EXPECT_EQ(shown.siForm, 1);
+}
+
+TEST_F(DismantleDB, TheSecondFormCountsTheDismantledItemByItsOwnCountAndEachProducedOne) {
+    auto* statistics = server->Install(MainManagerMember<NStatistics>(), new NStatistics());
+    OnMapType(12);
+    // one dismantling (14) of three swords (528) gives two of item 1703
+    Db(Dismantle2(1703, 2).Put<SI16>(528, 3));
+    EXPECT_EQ(statistics->GetValue("Item", kSword, "ResolveNum"), 3);
+    EXPECT_EQ(statistics->GetText("Item", kSword, "Name"), "Blade");
+    EXPECT_EQ(statistics->GetValue("Item", 1703, "FromResolve"), 2);
+    // the first form keeps no statistics
+    Db(Dismantle(1));
+    EXPECT_EQ(statistics->GetValue("Item", kSword, "ResolveNum"), 3);
 }
 
 TEST_F(DismantleDB, AnOddItemOfItsRangeAdvancesTheRunningQuestByItsCount) {

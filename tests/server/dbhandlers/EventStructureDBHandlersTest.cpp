@@ -64,6 +64,12 @@ TEST_F(EventStructureDB, AnEventStructureCostsTwelveMonthsAndFillsItsSlot) {
     Db(Buy(0, 2, 0, 0, 0));
     EXPECT_EQ(placing->structures.back(), (dbtest::PlacingServer::Placed{kVillage, 2, 0}));
     EXPECT_EQ(GetHiredNPCs(&Hall())[2].siKind, 0);
+    // a buyer who died meanwhile still has the slot filled but hears nothing
+    buyer.TakeSent();
+    buyer.character.SetLife(0);
+    Db(Buy(0, 3, 45, 0, 1000));
+    EXPECT_EQ(GetHiredNPCs(&Hall())[3].siKind, 45);
+    EXPECT_TRUE(buyer.TakeSent().empty());
 }
 
 TEST_F(EventStructureDB, APurchaseWhoseCostIsBeyondAnyAccountIsRefusedWhole) {

@@ -187,7 +187,13 @@ TEST_F(GuildDB, TwoUnpaidMonthlyFeesWarnAndTheThirdDissolves) {
     EXPECT_EQ(InfoOf(*member).siGuildUnique, 0);
     EXPECT_EQ(InfoOf(*master).siGuildUnique, 0);
     EXPECT_EQ(Letters68(), (std::vector<std::tuple<SI32, UI16, UI8>>{{kOffline, 68, 3}}));
-    EXPECT_EQ(guilds->GetGuild(kGuild)->clMember[0].siPersonID, 0);
+    // the record keeps only its unique: no master, name, level or status of the dissolved guild
+    const cltGuild* left = guilds->GetGuild(kGuild);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->clMember[0].siPersonID, 0);
+    EXPECT_EQ(left->clApplicant[0].siPersonID, 0);
+    EXPECT_EQ((std::vector<SI32>{left->siMasterPersonID, left->siLevel, left->clStatus.siAbility[0], left->szName[0]}),
+              (std::vector<SI32>{0, 0, 0, 0}));
 }
 
 TEST_F(GuildDB, ARenamedGuildsOnlineMembersShowTheNewNameAround) {
@@ -409,8 +415,12 @@ TEST_F(GuildPointDB, ADungeonHandedToAKnownGuildIsNoticedWithTheGuildsAndTheMaps
     g_clTextMgr.Init();
     const std::string texts = testsupport::TableBytes("6755\tDungeon\n6756\t%s holds %s\n");
     ASSERT_TRUE(g_clTextMgr.LoadFromMemory(texts.data(), texts.size(), 1));
+    guilds->GetGuild(kGuild)->clMember[2].uiGrade = 3;  // the offline member only applies
     Db(settle);
     g_clTextMgr.Init();
+    // letter 71 to the members, not to one whose status is an applicant's
+    EXPECT_TRUE(Sent(5100).empty());
+    EXPECT_EQ(OnlineLetters(71), (std::vector<SI32>{kMaster, kMember}));
     ASSERT_EQ(server->siNoticeWrite, 1);
     const auto& notice = server->Notice(0);
     EXPECT_EQ(std::string(notice.szText), "Guildname holds " + std::string(sizeof map->szMapName, 'M'));

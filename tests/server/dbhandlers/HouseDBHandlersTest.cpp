@@ -121,6 +121,12 @@ TEST_F(HouseDB, AnEndedContractClearsTheHouseAndTellsTheRenter) {
     Db(EndContract(1).Put<SI32>(20, 0));
     Db(EndContract(1).Put<SI32>(24, 100));
     EXPECT_EQ(House(4).clOwner.siPersonID, kRenter);
+    // a village whose house unit is gone: the renter is still told and loses the entry
+    renter.character.GetPersonInfo()->clRentHouse.Set(1, 50, 4, &contract);
+    server->dbSent.clear();
+    Db(EndContract(1).Put<SI32>(20, 50));
+    EXPECT_EQ(renter.character.GetPersonInfo()->clRentHouse.FindFree(), 0);
+    EXPECT_EQ(Ends(), 3);
 }
 
 TEST_F(HouseDB, AnItemTakenPastItsDateIsUsedUpAndTheDaysTold) {

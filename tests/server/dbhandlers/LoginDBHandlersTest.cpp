@@ -118,6 +118,7 @@ TEST_F(LoginDB, AListForNoCharacterOrAnUnreadableMarkDeletesNothing) {
 
 TEST_F(LoginDB, TheWaitingCharacterBecomesThePerson) {
     servertest::OnlinePerson& w = Waiting();
+    server->siTuning[cltCommonLogic::kTeacherLevelTuning] = 35;
     Db(Login(900));
     EXPECT_EQ(w.character.GetPersonID(), 900);
     EXPECT_EQ(w.character.GetKind(), 1);
@@ -128,7 +129,10 @@ TEST_F(LoginDB, TheWaitingCharacterBecomesThePerson) {
     EXPECT_EQ(server->siLogins, 1);
     // the least log-in: villages, own character, country, option byte, no guild, no home village,
     // the set items, the transformation, done, no recommender, the time
-    EXPECT_EQ(Types(w.TakeSent()), (std::vector<UI16>{1170, 106, 5, 7600, 7606, 2926, 5217, 7617, 8001, 8064, 156, 177}));
+    const auto sent = w.TakeSent();
+    EXPECT_EQ(Types(sent), (std::vector<UI16>{1170, 106, 5, 7600, 7606, 2926, 5217, 7617, 8001, 8064, 156, 177}));
+    // the settings carry the teacher level the clients' teacher and pupil windows go by
+    EXPECT_EQ(requesttest::At<SI32>(sent[1], kPacketHeaderSize + offsetof(sMsgServerSettings, siWorldValue)), 35);
     std::vector<UI16> requests;
     for (const auto& s : server->dbSent) requests.push_back(GetPacketType(s.bytes.data()));
     EXPECT_EQ(requests, (std::vector<UI16>{1566, 5516, 9019, 9068, 9074}));

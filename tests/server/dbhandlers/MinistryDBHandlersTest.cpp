@@ -95,13 +95,13 @@ TEST_F(MinistryDB, AnImprisonmentAsksTheJusticeMinistryEvenForANameOffline) {
 TEST_F(MinistryDB, AnAppointmentMovesThePostAndRefreshesEveryMinistry) {
     servertest::OnlinePerson& appointer = Online(kActing, 20);
     servertest::OnlinePerson& dismissed = Online(5, 21);
-    dismissed.character.GetPersonInfo()->clBI.uiValue30[0] = 4;
+    dismissed.character.GetPersonInfo()->clBI.uiGRank = 4;
     auto appoint = [&](SI32 appointerId) {
         Db(Record(DBMSG_RESPONSE_SETMINISTER, sizeof(sDBResponse_SetMinister)).Put<SI32>(8, 1).Put<UI16>(12, 0x0104)
                .Put<SI32>(16, appointerId).Put<SI32>(20, 21).Put<SI32>(24, 22));
     };
     appoint(20);
-    EXPECT_EQ(dismissed.character.GetPersonInfo()->clBI.uiValue30[0], 0);
+    EXPECT_EQ(dismissed.character.GetPersonInfo()->clBI.uiGRank, 0);
     const auto kept = DbSent(DBMSG_REQUEST_PUSHLETTER);  // the appointed person is offline
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(requesttest::At<SI32>(kept[0], 8), 22);
@@ -113,6 +113,12 @@ TEST_F(MinistryDB, AnAppointmentMovesThePostAndRefreshesEveryMinistry) {
     server->dbSent.clear();
     appoint(23);
     EXPECT_TRUE(DbSent(DBMSG_REQUEST_GETIZOINFO).empty());
+    // the post is the basic information's byte 29, which the item rules read as the class byte
+    servertest::OnlinePerson& appointed = Online(6, 22);
+    appoint(20);
+    EXPECT_EQ(reinterpret_cast<const UI8*>(appointed.character.GetPersonInfo())[29], 4);
+    EXPECT_EQ(appointed.character.GetClassByte(), 4);
+    EXPECT_EQ(appointed.character.GetPassFlagA(), 0) << "no angel";
 }
 
 TEST_F(MinistryDB, EachOwnAnswerOneByteShortIsDropped) {

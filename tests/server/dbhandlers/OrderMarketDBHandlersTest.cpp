@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "NLib/NString.h"
@@ -373,6 +374,15 @@ TEST_F(SummonMarketDB, APurchaseIsCountedByBothMarketsButLoggedByTheSummonMarket
     }
     EXPECT_EQ(server->clServerStatistics.siSummonMarketCount, 2);
     EXPECT_EQ(server->clServerStatistics.siSummonMarketMoney, 6000);
+}
+
+TEST_F(SummonMarketDB, ThePurchaseMoneyCountStopsAtTheTopOfItsRange) {
+    Online(4, kBuyer);
+    SetFeeRate(*Market(kSummons).GetUnit(kVillage), 10);
+    server->clServerStatistics.siSummonMarketMoney = std::numeric_limits<SI64>::max() - 1000;
+    Db(Buy(kSummons));
+    EXPECT_EQ(server->clServerStatistics.siSummonMarketMoney, std::numeric_limits<SI64>::max());
+    EXPECT_EQ(server->clServerStatistics.siSummonMarketCount, 1);
 }
 
 TEST_F(SummonMarketDB, TheOwnOrdersListHoldsAtMostThreeAndNoneForResultZero) {

@@ -482,10 +482,10 @@ TEST_F(PersonDB, ThePersonsBytesAndAWarRankRecordWithItsMark) {
             .Put<SI32>(12, personId).Put<UI16>(16, kCharId).Put<UI8>(18, 4).Put<UI8>(19, 1);
     };
     Db(bytes(kPersonId + 1));
-    EXPECT_EQ(Info().clBI.uiValue30[0], 0);
+    EXPECT_EQ(Info().clBI.uiGRank, 0);
     Db(bytes(kPersonId));
-    EXPECT_EQ(Info().clBI.uiValue30[0], 4);
-    EXPECT_EQ(Info().clBI.uiValue30[1], 1);
+    EXPECT_EQ(Info().clBI.uiGRank, 4);
+    EXPECT_EQ(Info().clBI.uiAngel, 1);
     // a war-rank record: entries of 32 bytes from 12 (flag, person id); the first ranked one online
     const auto rank = [](UI16 type, SI32 index, SI32 flag) {
         return Record(type, sizeof(sDBResponse_GetWarRankInfo)).Put<SI32>(8, index).Put<SI32>(12, 1)

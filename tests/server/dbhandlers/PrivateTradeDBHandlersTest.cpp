@@ -66,6 +66,8 @@ TEST_F(PrivateTradeDB, StockGivenWholeFreesTheHoldingAndAFullListStaysAsItIs) {
     EXPECT_EQ(Amount(stock, 40), 0);  // taken before the given stock was freed: no entry was free
     EXPECT_EQ(Amount(stock, 6), 10);
     EXPECT_EQ(Requests(DBMSG_REQUEST_HORSEMADE), 2u);
+    EXPECT_EQ(a->character.siItemsAskedFor, kA) << "its answer will be taken";
+    EXPECT_EQ(b->character.siItemsAskedFor, kB);
     EXPECT_EQ(trades->FindTradeOfPerson(kA), nullptr);
     EXPECT_EQ(trades->FindTradeOfPerson(kB), nullptr);
     const auto sent = a->TakeSent();
@@ -137,7 +139,9 @@ TEST_F(PrivateTradeDB, ARefusalAnswersBothAndEndsBothTrades) {
 }
 
 TEST_F(PrivateTradeDB, TheInventoryAnswerReplacesEverySlot) {
+    a->character.AskItemsAgain();
     Record r(DBMSG_RESPONSE_GETPERSONITEMS, sizeof(sDBResponse_GetPersonItems), kCharA);
+    r.Put<SI32>(8, 1);
     cltItem item;
     item.InitUnique(6000);
     item.SetItemNum(3);
@@ -147,6 +151,28 @@ TEST_F(PrivateTradeDB, TheInventoryAnswerReplacesEverySlot) {
     EXPECT_EQ(PersonA().clCharItem.clItem[40].siUnique, 6000);
     EXPECT_EQ(PersonA().clCharItem.clItem[20].siUnique, 0);
     EXPECT_EQ(a->character.GetUpdateSwitch(3).uiOn, 1);
+}
+
+// The answer names no person: a failed one, one nobody in the slot asked for, or one for a person
+// who left the character leaves the inventory in memory as it is.
+TEST_F(PrivateTradeDB, AnInventoryAnswerThatFailedOrFindsAnotherPersonChangesNothing) {
+    const struct {
+        const char* what;
+        SI32 result;
+        bool asked;
+        SI32 personNow;
+    } cases[] = {{"failed", 0, true, kA}, {"not asked", 1, false, kA}, {"slot taken over", 1, true, 777}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        a->character.siItemsAskedFor = 0;
+        PersonA().clBI.clPerson.siPersonID = kA;
+        if (c.asked) a->character.AskItemsAgain();
+        PersonA().clBI.clPerson.siPersonID = c.personNow;
+        PersonA().clCharItem.clItem[20].InitUnique(7000);
+        Db(Record(DBMSG_RESPONSE_GETPERSONITEMS, sizeof(sDBResponse_GetPersonItems), kCharA).Put<SI32>(8, c.result));
+        EXPECT_EQ(PersonA().clCharItem.clItem[20].siUnique, 7000);
+        EXPECT_EQ(a->character.GetUpdateSwitch(3).uiOn, 0);
+    }
 }
 
 TEST_F(PrivateTradeDB, EachAnswerOneByteShortIsDroppedWithItsLine) {

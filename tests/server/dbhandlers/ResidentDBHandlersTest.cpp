@@ -96,6 +96,7 @@ TEST_F(ResidentDB, ARemovalOfAnotherVillagesPersonStillSetsTheCountAndAnswers) {
     EXPECT_EQ(Hall(4).DeleteResident(700), 0);  // out of the applicants
     const auto done = chief.TakeSent();
     ASSERT_EQ(Types(done), std::vector<UI16>{GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL});
+    EXPECT_EQ(Server().responses, (std::vector<std::pair<SI32, SI32>>{{kChief, 1}}));
     // a resident of this village loses its home village
     Db(Record(DBMSG_RESPONSE_CANCELRESIDENT, sizeof(sDBResponse_CancelResident), kChief).Put<SI32>(8, 1).Put<SI32>(12, 700)
            .Put<SI32>(16, 9).Put<SI32>(20, 5));

@@ -9,6 +9,7 @@
 #include "common/map/cltMapManager.h"
 #include "common/map/cltMapTypeManager.h"
 #include "common/protocol/DbMsg5000Startup.h"
+#include "common/records/cltPersonInfo.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 
 namespace {
@@ -78,6 +79,32 @@ TEST_F(StartupDB, TheMapTypesReloadExactlyTheMapWhoseTypeChanged) {
     EXPECT_EQ(maps->GetMap(6), negative);
     EXPECT_EQ(maps->GetMap(8), nullptr);
     EXPECT_EQ(maps->GetMap(kMapIndex), map);
+}
+
+// A person standing on a map holds its object: that map keeps its type (a late or repeated answer
+// must not free it under the person), the empty one beside it still changes.
+TEST_F(StartupDB, AMapAPersonStandsOnKeepsItsObjectWhenItsTypeChanges) {
+    auto* maps = MainManager<cltMapManager>(server.get());
+    sMapTypeValues test;
+    test.pszName = "Test";
+    ASSERT_TRUE(maps->GetMapTypeManager()->AddMapType(kMapType + 1, test));
+    for (SI32 index : {3, 4}) ASSERT_NE(maps->LoadMapFile(index, kMapType, "map\\Test\\Test.Map", cm, nullptr, nullptr), nullptr);
+    cltMapCommon* held = maps->GetMap(3);
+    servertest::OnlinePerson& p = Online(2, 500, "Holder");
+    cltPersonInfo person;
+    person.clBI.SetKind(1);
+    person.clBI.SetMapIndex(3);
+    person.clBI.clPerson.Set(500, "Holder");
+    p.character.SetCharInfo(2, 2, 0, 0, 1, held, nullptr, &person, nullptr);
+    ASSERT_EQ(p.character.GetMap(), held);
+    Db(MapTypes(1).Put<SI16>(12 + 2 * 3, kMapType + 1).Put<SI16>(12 + 2 * 4, kMapType + 1));
+    EXPECT_EQ(maps->GetMap(3), held);
+    EXPECT_EQ(held->GetMapTypeUnique(), kMapType);
+    EXPECT_EQ(p.character.GetMap(), held);
+    ASSERT_NE(maps->GetMap(4), nullptr);
+    EXPECT_EQ(maps->GetMap(4)->GetMapTypeUnique(), kMapType + 1);
+    EXPECT_TRUE(HasLine("GETMAPTYPEINFO: map 3 keeps its type 7, not 8: characters stand on it"));
+    EXPECT_EQ(server->bMapTypeReceived, 1);
 }
 
 TEST_F(StartupDB, TheStartupNewUserCountIsKeptWithoutACharacter) {

@@ -127,6 +127,15 @@ TEST_F(VillagePostDB, AReappointmentSendsOnlyTheAppointmentLetter) {
     EXPECT_EQ(ranks->GetRank(2, 6)->clPerson.siPersonID, 301);
 }
 
+TEST_F(VillagePostDB, AnEmptyPostsAppointmentWritesNoLetterToNobody) {
+    ASSERT_NE(ranks->GetRank(2, 7), nullptr);
+    ASSERT_EQ(ranks->GetRank(2, 7)->clPerson.siPersonID, 0);
+    Db(BeRank(1, 2, 7, 300));
+    EXPECT_EQ(KeptLetterKinds(), std::vector<SI16>{LETTER_BERANK});
+    for (const auto& b : DbSent(DBMSG_REQUEST_PUSHLETTER)) EXPECT_EQ(requesttest::At<SI32>(b, 8), 300);
+    EXPECT_EQ(ranks->GetRank(2, 7)->clPerson.siPersonID, 300);
+}
+
 TEST_F(VillagePostDB, AChiefsResignationKeepsItsValueInTheLookedUpCityHallOnly) {
     cltCityHallUnit& looked = LookedUp(4);
     cltCityHallUnit& held = Hall(8);

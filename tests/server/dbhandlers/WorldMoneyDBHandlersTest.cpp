@@ -4,10 +4,13 @@
 // server, and the records one byte short.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "common/protocol/DbMsg0500WorldMoney.h"
+#include "common/protocol/DbMsg5100Letters.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltWorldMoneyMarket.h"
 #include "tests/server/dbhandlers/StructureDBFixture.h"
@@ -99,6 +102,18 @@ TEST_F(WorldMoneyDB, AnOrderTakenWholeFreesItsPlaceAndTheSellersOrder) {
     const auto sent = buyer.TakeSent();
     ASSERT_EQ(Types(sent), std::vector<UI16>{7408});
     EXPECT_EQ(sent[0].size(), 37u);
+}
+
+// A sale's worth in the seller's letter is held at the 64-bit top however large the database's
+// count and price.
+TEST_F(WorldMoneyDB, TheSellersLetterHoldsAnOverlargeWorthAtTheTop) {
+    constexpr SI64 kTop = std::numeric_limits<SI64>::max();
+    *market->GetOrder(2) = {30, 7, kSeller, 5};
+    Db(BuyOrder(2, 0).Put<SI64>(24, kTop / 2).Put<SI64>(40, 25));
+    const auto letters = Sent(DBMSG_REQUEST_PUSHLETTER);
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(At<SI64>(letters[0], 12 + offsetof(sLetterWorldMoneySold, siAmount)), kTop / 2);
+    EXPECT_EQ(At<SI64>(letters[0], 12 + offsetof(sLetterWorldMoneySold, siTotal)), kTop);
 }
 
 TEST_F(WorldMoneyDB, AStartUpPageFillsOnlyThePlacesBelow500) {

@@ -47,6 +47,22 @@ std::string Script() {
     return s;
 }
 
+// A database request of 3,990 bytes for the character id (0: it names none).
+std::vector<UI8> Filler(UI16 charId) {
+    std::vector<UI8> filler(3990, 0);
+    SetPacketSize(filler.data(), 3990);
+    SetPacketType(filler.data(), 9100);
+    std::memcpy(filler.data() + 6, &charId, 2);
+    return filler;
+}
+// A request whose handler makes a database request that names no character.
+constexpr UI16 kFillerRequest = 8208;
+void SendFiller(cltServer* server, const UI8*, SI32) {
+    const std::vector<UI8> filler = Filler(0);
+    server->SendDBMsg(0, filler.data(), filler.size());
+}
+const sServerRequestRow kFillerRows[] = {{kFillerRequest, "GAMEMSG_REQUEST_FIXTURE_FILLER", &SendFiller, 0}};
+
 class LinkedServer : public servertest::RecordingServer {
 public:
     using RecordingServer::RecordingServer;
@@ -64,6 +80,7 @@ protected:
         ASSERT_TRUE(m_peer->BeginServerSide());
         m_peer->Run(std::move(steps));
         RegisterServerProgram(families);
+        families.request.Register(kFillerRows);
         ServerTest::SetUp();
         server->InitNetwork();
         server->SetupMyChars();
@@ -310,4 +327,32 @@ TEST_F(LoginRoad, AFullOutboxClosesThePersonsLinkAndItsCloseStillSavesIt) {
                                            platform::GetMilliseconds());
     }));
     EXPECT_EQ(link.GetWaitingCount(0), 0u);
+}
+
+// A refused request that names no person's character closes the link of the person whose request
+// made it, and no link when no person's request made it.
+TEST_F(LoginRoad, ARefusedRequestNamingNoCharacterClosesTheLinkOfThePersonWhoseRequestMadeIt) {
+    LogIn();
+    ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_SELECTCHAR, std::vector<UI8>(4, 0)));
+    ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_SETMYCHAR) == 1; }));
+    cltDBManagerLink& link = *server->GetDBLink();
+    NSession* dbSession = m_peer->Get(peer::Link::Db0).Current();
+    ASSERT_NE(dbSession, nullptr);
+    dbSession->Disconnect();
+    for (int i = 0; i < 5000 && link.IsConnected(0); ++i) platform::SleepMs(1);
+    ASSERT_FALSE(link.IsConnected(0));
+    link.SetOutboxBound(4000);
+    const std::vector<UI8> filler = Filler(0);
+    ASSERT_TRUE(server->SendDBMsg(0, filler.data(), filler.size()));
+    EXPECT_FALSE(server->SendDBMsg(0, filler.data(), filler.size()));
+    NSession* own = server->GetUserPool()->GetSession(0);
+    EXPECT_EQ(own->GetState(), SESSION_STATE_ESTABLISHED) << "a request of nobody's closed a person's link";
+
+    std::vector<UI8> request(kPacketHeaderSize, 0);
+    SetPacketSize(request.data(), kPacketHeaderSize);
+    SetPacketType(request.data(), kFillerRequest);
+    EXPECT_EQ(server->InBufferMessageOperation(request.data(), 1), 1);
+    ASSERT_TRUE(Until([&] { return !cm->IsValidCharId(1); }));
+    const std::vector<std::string> lines = LogLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DBOutbox: the outbox is full: person 900's link is closed"), lines.end());
 }

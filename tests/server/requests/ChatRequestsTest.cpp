@@ -90,7 +90,7 @@ TEST_F(ChatRequest, EachKindReachesItsListeners) {
     // the chief's notices: to the village's map type and to its residents; the ruler's to all
     s.clCharRank.Set(1, kMapType);
     resident.character.GetPersonInfo()->clBI.siHomeVillage = kMapType;
-    s.clBI.uiGrade = 1;
+    s.clBI.uiGRank = 1;
     struct Notice {
         UI16 kind;
         std::vector<servertest::OnlinePerson*> hear;

@@ -246,6 +246,22 @@ TEST_F(CrystalRemoval, ReturnedCrystalsLoseThreeThousandOrKeepThreeThousand) {
     EXPECT_EQ(r[544 + 84 + 31], 4);
 }
 
+// The edges of the returned durability: 3,000 below 6,000, the place's less 3,000 from there to the
+// top of the place's SI16.
+TEST_F(CrystalRemoval, AReturnedCrystalsDurabilityAtTheEdges) {
+    const struct {
+        SI16 place, returned;
+    } cases[] = {{5999, 3000}, {6000, 3000}, {6001, 3001}, {32767, 29767}, {-1, 3000}};
+    for (const auto& c : cases) {
+        Slot(20).clCrystal[0] = {kCrystal, c.place, c.place, 1, 3};
+        Remove({kRemover}, {1});
+        const auto sent = Server().DBOn(0);
+        ASSERT_EQ(sent.size(), 1u) << c.place;
+        EXPECT_EQ(At<SI16>(sent[0], 544 + 28), c.returned) << c.place;
+        Server().dbSent.clear();
+    }
+}
+
 TEST_F(CrystalRemoval, AWornPlaceLosesFifteenHundredOrDropsTheRequest) {
     Remove({0, kWearer}, {0, 1});
     auto sent = Server().DBOn(0);

@@ -113,7 +113,7 @@ TEST_F(FriendRequest, TheListFillsOnlyFriendsInTheGame) {
     cltPersonInfo& bravo = *p[2]->character.GetPersonInfo();
     bravo.clIP.clCommon.siLevel = 33;
     bravo.clBI.siHomeVillage = 6;
-    bravo.clBI.uiGrade = 3;
+    bravo.clBI.uiGRank = 3;
     bravo.clCharRank.Set(2, 6);
     List(1).SetFriend(10, 1, 1002, 0, "Bravo", 0, "");
     Send(1, GAMEMSG_REQUEST_FRIENDLIST, BodyBuilder(1).bytes);

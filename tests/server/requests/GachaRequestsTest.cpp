@@ -83,8 +83,8 @@ TEST_F(GachaRequest, ATableWhoseRowsDoNotAddUpIsRefusedAndReported) {
     EXPECT_FALSE(table.Load(cltGachaManager::kBase, 'Q', "LoadGachaProductDataFromTxt()"));
     const auto lines = LogLines("Config\\MsgBoxError.log");
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], "LoadError:[ServerData/GachaProductT.txt], GachaData ReadError");
-    EXPECT_EQ(lines.back(), "LoadError:[ServerData/GachaProductQ.txt]");
+    EXPECT_EQ(lines[lines.size() - 2], "[LoadGachaProductDataFromTxt()] LoadError:[ServerData/GachaProductT.txt], GachaData ReadError");
+    EXPECT_EQ(lines.back(), "[LoadGachaProductDataFromTxt()] LoadError:[ServerData/GachaProductQ.txt]");
 }
 
 TEST_F(GachaRequest, TheManagerAnswersTheRareItemQuestion) {

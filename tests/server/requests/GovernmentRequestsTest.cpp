@@ -41,7 +41,7 @@ protected:
     }
     servertest::OnlinePerson& Official(SI32 id, SI32 pid, const char* name, UI8 post) {
         servertest::OnlinePerson& p = Sender(id, pid, name);
-        p.character.GetPersonInfo()->clBI.uiValue30[0] = post;
+        p.character.GetPersonInfo()->clBI.uiGRank = post;
         return p;
     }
     static Bytes Appoint(SI32 choice, const char* name, UI8 dismiss = 0) {
@@ -226,7 +226,7 @@ TEST_F(MinistryListRequest, TheHozoAppointsListedPeopleWithALevelAndAnAngelMayRe
     EXPECT_EQ(appointed[0], BodyBuilder(16).Put<UI16>(0, 16).Put<UI16>(3, 5838).Put<UI16>(6, kHozoId).Put<SI32>(8, 103)
                                 .Put<UI8>(12, 1).bytes);
     EXPECT_EQ(At<SI32>(set(kHozoId, 2, 0).at(0), 8), 107) << "an angel dismissed";
-    citizen->character.GetPersonInfo()->clBI.uiValue30[1] = 1;
+    citizen->character.GetPersonInfo()->clBI.uiAngel = 1;
     EXPECT_EQ(At<SI32>(set(kCitizenId, -1, 0).at(0), 8), 103) << "the angel resigns";
     server->uiStateBytes[0] = 1;
     EXPECT_TRUE(set(kHozoId, 0, 1).empty()) << "government lock";
@@ -249,7 +249,7 @@ TEST_F(MinistryListRequest, TheJusticeMinisterNamesThePoliceAndThePoliceAccuse) 
         return Taken();
     };
     cltPersonInfo& officer = *citizen->character.GetPersonInfo();
-    officer.clBI.uiValue182[1] = 1;
+    officer.clBI.uiPolice = 1;
     EXPECT_TRUE(accuse(kCitizenId, "Thief", "stole", 1).empty()) << "without the badge";
     officer.clCharItem.clItem[11].siUnique = 23490;
     EXPECT_TRUE(accuse(kCitizenId, "Thief", "", 1).empty()) << "no reason";

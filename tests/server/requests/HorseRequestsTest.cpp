@@ -12,6 +12,7 @@
 #include "common/protocol/DbMsg6400TimeMeter.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200CharStatus.h"
+#include "common/protocol/Msg0300ItemNotices.h"
 #include "common/protocol/Msg5500Horse.h"
 #include "tests/server/requests/support/MarketHarness.h"
 
@@ -85,6 +86,23 @@ TEST_F(HorseRequest, AnEmptyEntryBecomesCurrentAndDismounts) {
     EXPECT_EQ(At<SI16>(db[0], offsetof(sDBRequest_SetHorse, siReason)), 2);
     EXPECT_EQ(Horses().siCurrentHorseIndex, 4);
     EXPECT_EQ(Horses().uiRiding, 0);
+}
+
+TEST_F(HorseRequest, ChoosingTheRiddenHorseShowsTheOthersInTheCellItsLooksWithTheHorse) {
+    servertest::OnlinePerson& other = Person(6, 502);
+    other.character.EnterCell();
+    other.TakeSent();
+    Horses().clHorse[1].clPremiumStartDate.MakeFromWord(12345);
+    Horses().clHorse[1].siPremiumYears = 2;
+    Select(1);
+    std::vector<Bytes> looks;
+    for (Bytes& m : other.TakeSent())
+        if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_CHAR_EQUIPLOOK) looks.push_back(m);
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(At<SI32>(looks[0], 5), p->character.GetCharUnique());
+    EXPECT_EQ(At<SI16>(looks[0], 5 + offsetof(sMsgCharEquipLook, siHorseKind)), 3);
+    EXPECT_EQ(At<SI32>(looks[0], 5 + offsetof(sMsgCharEquipLook, siHorseRecord)), 12345);
+    EXPECT_EQ(At<SI32>(looks[0], 5 + offsetof(sMsgCharEquipLook, siHorseValue)), 2);
 }
 
 TEST_F(HorseRequest, TheMeteredHorseNeedsItsRidingTime) {

@@ -173,6 +173,29 @@ TEST_F(PrivateTradeRequest, AChangeNamingAClosedSessionStillClearsBothWindowsAnd
     EXPECT_EQ(At<UI16>(s.a[0], 5), 1);
 }
 
+// A server without the trade manager: each change request clears both windows as with a closed
+// session, and nothing else happens.
+TEST_F(PrivateTradeRequest, WithoutTheTradeManagerAChangeOnlyClearsBothWindows) {
+    Open();
+    trades = server->Install(MainManagerMember<cltPrivateTradeManager>(), static_cast<cltPrivateTradeManager*>(nullptr));
+    const cltItem herb = Item(kHerb, 1);
+    const struct {
+        const char* name;
+        UI16 type;
+        Bytes body;
+    } cases[] = {
+        {"dellist", GAMEMSG_REQUEST_PRIVATETRADE_DELLIST, Body(12).Put<SI16>(8, 0).Put<SI16>(10, 0).bytes},
+        {"delitem", GAMEMSG_REQUEST_PRIVATETRADE_DELITEM, Body(96).Put<SI16>(8, 0).Put(12, herb).bytes},
+        {"setprice", GAMEMSG_REQUEST_PRIVATETRADE_SETPRICE, Body(16).Put<SI64>(8, 100).bytes},
+    };
+    for (const auto& c : cases) {
+        Send(kA, c.type, c.body);
+        const Sent s = Take();
+        EXPECT_EQ(Types(s.a), std::vector<UI16>{GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_ME}) << c.name;
+        EXPECT_EQ(Types(s.b), std::vector<UI16>{GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_OTHER}) << c.name;
+    }
+}
+
 TEST_F(PrivateTradeRequest, MoneyIsSetOnceAndAnOfferBeyondTheLimitOrPurseKeepsTheAcceptances) {
     Open();
     Money(kA, 100);

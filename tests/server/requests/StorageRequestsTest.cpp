@@ -185,7 +185,9 @@ TEST_F(StorageRequest, ASummonWearsInASlotOnlyWhatThatSlotTakes) {
         Send(kId, MSG_SUMMON_EQUIP, BodyBuilder(6).Put<UI8>(0, 0).Put<UI16>(2, 20).Put<UI16>(4, k.equip).bytes);
         const auto db = TakeDB();
         EXPECT_EQ(db.size(), k.sent ? 1u : 0u) << k.unique << " into " << k.equip;
-        if (k.sent && !db.empty()) EXPECT_EQ(At<SI16>(db[0], 106), k.equip);
+        if (k.sent && !db.empty()) {
+            EXPECT_EQ(At<SI16>(db[0], 106), k.equip);
+        }
     }
 }
 

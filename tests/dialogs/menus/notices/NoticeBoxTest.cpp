@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/NSession.h"
 #include "client/cltClient.h"
 #include "client/frame/QuitRequest.h"
 #include "common/map/cltMapManager.h"
@@ -46,6 +47,13 @@ protected:
         DeleteQueued();
     }
     void DeleteQueued() { MainManager<CInterfaceMgr>(client)->ProcessDeletes(); }
+    // The game link up (an established session) or closed.
+    void Link(bool up) {
+        if (client->Whole().GetNetPool().GetCount() == 0) client->InitNetwork();
+        NSession* game = client->Whole().GetNetPool().GetSession(cltClient::kGameLinkIndex);
+        ASSERT_NE(game, nullptr);
+        game->SetState(up ? SESSION_STATE_ESTABLISHED : SESSION_STATE_NONE);
+    }
 };
 
 TEST_F(NoticeBoxTest, EveryKindSetsItsTitleBodyAndButtons) {
@@ -195,6 +203,7 @@ TEST_F(NoticeBoxTest, ButtonsSendTheirRequests) {
 }
 
 TEST_F(NoticeBoxTest, ExitAsksTheServerWhileItAnswersAndQuitsOtherwise) {
+    Link(true);
     client->CurrentClock = 100000;
     client->uiFrame = 5;
     client->uiLastServerAnswer = 95000;
@@ -212,6 +221,7 @@ TEST_F(NoticeBoxTest, ExitAsksTheServerWhileItAnswersAndQuitsOtherwise) {
 }
 
 TEST_F(NoticeBoxTest, TheCountdownShowsTwentyAndExitsAfterTwentyOnePasses) {
+    Link(true);
     client->uiFrame = 1;
     CNNoticeBoxDlg* box = Open(3);
     EXPECT_STREQ(box->GetBody()->GetText(), "20 s");
@@ -231,6 +241,37 @@ TEST_F(NoticeBoxTest, TheCountdownShowsTwentyAndExitsAfterTwentyOnePasses) {
     Press(0);
     EXPECT_FALSE(BoxOpen());
     EXPECT_TRUE(client->sent.empty());
+}
+
+// Once the server has closed the link (a stopped server saves its persons first) the countdown has
+// nothing to wait for, and no request goes out on the closed link: the client quits at once,
+// whether the link closes during the countdown or before its end, with a game message still fresh.
+TEST_F(NoticeBoxTest, AClosedLinkEndsTheCountdownAtOnceWithoutARequest) {
+    client->CurrentClock = 100000;
+    client->uiFrame = 5;
+    client->uiLastServerAnswer = 99000;
+    for (SI32 passesUp : {0, 3, 20}) {
+        SCOPED_TRACE(passesUp);
+        Link(true);
+        QuitRequestTime.store(0);
+        client->sent.clear();
+        CNNoticeBoxDlg* box = Open(3);
+        for (SI32 pass = 0; pass < passesUp; ++pass) box->Action();
+        ASSERT_EQ(QuitRequestTime.load(), 0u);
+        Link(false);
+        box->Action();
+        EXPECT_TRUE(client->sent.empty());
+        EXPECT_EQ(QuitRequestTime.load(), 100000u);
+        DeleteQueued();
+        EXPECT_FALSE(BoxOpen());
+    }
+    // its button asks the same way
+    QuitRequestTime.store(0);
+    Open(3);
+    Press(4);
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_EQ(QuitRequestTime.load(), 100000u);
+    QuitRequestTime.store(0);
 }
 
 TEST_F(NoticeBoxTest, RefusalsKeepTheBoxOrShowTheirNotice) {

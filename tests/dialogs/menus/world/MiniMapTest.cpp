@@ -20,7 +20,9 @@
 #include "graphics/Surface16.h"
 #include "interface/CButton.h"
 #include "interface/CImageStatic.h"
+#include "interface/CInterfaceMgr.h"
 #include "platform/ErrorSink.h"
+#include "platform/UiMsg.h"
 #include "tests/dialogs/menus/world/WorldMenusFixture.h"
 #include "tests/support/PictureSprite.h"
 #include "tests/support/RecordingGraphics.h"
@@ -320,6 +322,31 @@ TEST_F(MiniMapTest, TheThreeSizesAndTheFullMinimapFlag) {
     EXPECT_STREQ(mini->m_szTitle, "Place 1, 2");
     mini->SetText("Place 3, 4");
     EXPECT_STREQ(mini->m_szTitle, "Place 3, 4");
+}
+
+// Opened from the menu (the corner icon already shown and nothing in front), Escape turns the view
+// back into the icon; the icon then lets Escape go on to the game, which asks whether to quit.
+TEST_F(MiniMapTest, EscapeTurnsTheOpenedViewBackIntoTheIconAndThenReachesTheGame) {
+    CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client);
+    CNMiniMapDlg* mini = Mini();
+    mini->Show(true);
+    mini->SetMiniMode(true);
+    mgr->ClearFocus();
+    const auto escape = [mgr] {
+        uintptr_t key = platform::VK_ESCAPE;
+        intptr_t none = 0;
+        return mgr->MsgProc(platform::WM_KEYDOWN, &key, &none);
+    };
+    for (bool detail : {false, true}) {
+        SCOPED_TRACE(detail);
+        mini->SwitchSizeMode();
+        if (detail) mini->OnEvent(EVENT_BUTTON_CLICKED, CNMiniMapDlg::ID_DETAIL);
+        EXPECT_EQ(mgr->GetFocusDialog(), mini);
+        EXPECT_TRUE(escape());
+        EXPECT_TRUE(mini->IsMiniMode());
+        EXPECT_FALSE(escape());
+        EXPECT_TRUE(mini->IsMiniMode());
+    }
 }
 
 TEST_F(MiniMapTest, TheFrameAfterARebuildShowsThePictureAloneThenTheMarks) {

@@ -141,6 +141,29 @@ TEST_F(NPCTrade1Test, AGoodsAnswerFillsTheTwentyGoodsOfItsKindAndAShortOneNothin
     EXPECT_EQ(d->GetGoods(19).siUnique, kSword);
 }
 
+// The goods answer made the shop (it came after the shop was closed): the shop shows the goods and
+// the look of the merchant the answer names; one opened for a merchant keeps to its own.
+TEST_F(NPCTrade1Test, AShopTheGoodsAnswerMadeShowsThatMerchantsGoodsAndOneOpenedKeepsItsOwn) {
+    std::vector<UI8> body = GoodsBody(KIND_WAITINGWOMAN, {kSword, kPotion});
+    ASSERT_TRUE(CNNPCTrade1Dlg::StoreGoods(body.data(), body.size()));
+    auto* made = Dlg<CNNPCTrade1Dlg>(CNNPCTrade1Dlg::kIndex);
+    ASSERT_NE(made, nullptr);
+    made->ShowGoods(KIND_WAITINGWOMAN);
+    EXPECT_EQ(made->GetMerchantKind(), KIND_WAITINGWOMAN);
+    EXPECT_EQ(made->GetGoodsList()->GetItemCount(), 2);
+    EXPECT_EQ(Message(made), "t1172");
+    EXPECT_NE(made->GetInventoryList()->GetItem(5), nullptr);
+
+    CNNPCTrade1Dlg* d = Open(KIND_INVESTMENT);
+    ASSERT_NE(d, nullptr);
+    body = GoodsBody(KIND_WAITINGWOMAN, {kPotion});
+    ASSERT_TRUE(CNNPCTrade1Dlg::StoreGoods(body.data(), body.size()));
+    d->ShowGoods(KIND_WAITINGWOMAN);
+    EXPECT_EQ(d->GetMerchantKind(), KIND_INVESTMENT);
+    EXPECT_EQ(d->GetGoods(0).siUnique, kSword);
+    EXPECT_EQ(Message(d), "t1174");
+}
+
 TEST_F(NPCTrade1Test, SelectionsSetTheCountBoxAndTheBoxKeepsToTheSlotsCount) {
     CNNPCTrade1Dlg* d = Open(KIND_WAITINGWOMAN);
     ASSERT_NE(d, nullptr);
@@ -157,6 +180,48 @@ TEST_F(NPCTrade1Test, SelectionsSetTheCountBoxAndTheBoxKeepsToTheSlotsCount) {
     SelectGoods(d, 0);
     Type(d, "50");  // no slot chosen any more
     EXPECT_STREQ(d->GetCountBox()->GetText(), "50");
+}
+
+// Keys typed into the count box as a player types them: the count a selection put there gives way to
+// the first key wherever the caret stands, and the button sends what was typed.
+TEST_F(NPCTrade1Test, ATypedCountTakesThePlaceOfTheOneASelectionPutInTheBox) {
+    CNNPCTrade1Dlg* d = Open(KIND_WAITINGWOMAN);
+    ASSERT_NE(d, nullptr);
+    struct Case {
+        const char* what;
+        bool buy;       // the potion goods, else the pile of 12 potions in slot 20
+        bool caretFirst;  // the caret before the filled count, else after it
+        const char* keys;  // '\b' erases
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"one typed after the pile's count", false, false, "1", "1"},
+        {"one typed before it", false, true, "3", "3"},
+        {"two keys", false, false, "10", "10"},
+        {"more than the pile", false, false, "50", "12"},
+        {"the count erased first", false, false, "\b\b4", "4"},
+        {"the goods' one", true, false, "3", "3"},
+        {"the goods' one, two keys", true, true, "25", "25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.buy) SelectGoods(d, 1);
+        else SelectSlot(d, 20);
+        CEditBox* box = d->GetCountBox();
+        box->SetFocus(true);
+        box->SetCaret(c.caretFirst ? 0 : static_cast<SI32>(std::strlen(box->GetText())));
+        for (const char* k = c.keys; *k; ++k) {
+            uintptr_t key = static_cast<unsigned char>(*k);
+            intptr_t scan = 0x20001;  // from the keyboard
+            box->CharProc(platform::WM_CHAR, &key, &scan);
+        }
+        EXPECT_STREQ(box->GetText(), c.shown);
+        d->OnEvent(EVENT_BUTTON_CLICKED, c.buy ? CNNPCTrade1Dlg::ID_BUY : CNNPCTrade1Dlg::ID_SELL);
+        const auto queued = Queued(d);
+        ASSERT_EQ(queued.size(), 1u);
+        EXPECT_EQ(At16(queued[0], 14), std::atoi(c.shown));
+        d->Action();  // the request's count went into the dialog's copy: back to the person's pile
+    }
 }
 
 TEST_F(NPCTrade1Test, ButtonsQueueRecordsWithTheCountHeldToItsLimits) {

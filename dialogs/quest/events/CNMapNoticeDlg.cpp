@@ -1,4 +1,4 @@
-#include "dialogs/quest/events/CNIndunScoreDlg.h"
+#include "dialogs/quest/events/CNMapNoticeDlg.h"
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NClientUtil.h"
@@ -19,14 +19,14 @@ void NoEvent(CDialogController*, SI32, SI32, CControllerObj*) {}
 
 }  // namespace
 
-CNIndunScoreDlg::CNIndunScoreDlg() = default;
+CNMapNoticeDlg::CNMapNoticeDlg() = default;
 
-CNIndunScoreDlg::~CNIndunScoreDlg() {
+CNMapNoticeDlg::~CNMapNoticeDlg() {
     for (auto& p : m_pTip) p.reset();
     for (auto& p : m_pName) p.reset();
 }
 
-void CNIndunScoreDlg::Create() {
+void CNMapNoticeDlg::Create() {
     if (m_bCreated) {
         DeleteDialog();
         return;
@@ -57,7 +57,7 @@ void CNIndunScoreDlg::Create() {
     m_siTicks = 0;
 }
 
-void CNIndunScoreDlg::SetMapIndex(SI32 mapIndex) {
+void CNMapNoticeDlg::SetMapName(SI32 mapIndex) {
     cltCommonLogic* c = ClientLogic();
     const char* name = c ? GetClientMapDisplayName(mapIndex) : nullptr;
     if (!name) return;
@@ -72,6 +72,6 @@ void CNIndunScoreDlg::SetMapIndex(SI32 mapIndex) {
         if (t) t->SetText(tip);
 }
 
-void CNIndunScoreDlg::Action() {
+void CNMapNoticeDlg::Action() {
     if (++m_siTicks > kLastTick) DeleteDialog();
 }

@@ -12,20 +12,20 @@
 class CEditBox;
 class CStaticText;
 
-class CNIndunScoreDlg : public CDialogBase, public cltIndunScoreFace {
+class CNMapNoticeDlg : public CDialogBase, public cltMapNoticeFace {
 public:
-    static constexpr SI16 kIndex = DLG_INDUNSCORE;
+    static constexpr SI16 kIndex = DLG_MAPNOTICE;
     static constexpr SI32 kLastTick = 15;
     static constexpr UI32 kTickMs = 300;
     static constexpr SI16 kY = 70;
 
-    CNIndunScoreDlg();
-    ~CNIndunScoreDlg() override;
+    CNMapNoticeDlg();
+    ~CNMapNoticeDlg() override;
     // A second Create deletes the banner.
     void Create() override;
     void Action() override;
     // A map without a name changes nothing.
-    void SetMapIndex(SI32 mapIndex) override;
+    void SetMapName(SI32 mapIndex) override;
 
     SI32 GetTicks() const { return m_siTicks; }
     CStaticText* GetName(SI32 i) const { return m_pName[i].get(); }
