@@ -183,7 +183,8 @@ void StructureResult(LetterText& t, bool withCase3, SI32 placeText) {
     case 2: t.Plain(2901); break;
     case 3:
         if (withCase3) {
-            t.P(5838, {r.I32(12) + 1, r.Text(16).c_str()});
+            // counted from 1; the letter's number is the sender's, so its top value wraps rather than overflows
+            t.P(5838, {static_cast<SI32>(static_cast<UI32>(r.I32(12)) + 1u), r.Text(16).c_str()});
             return;
         }
         [[fallthrough]];

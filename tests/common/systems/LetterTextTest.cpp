@@ -136,6 +136,8 @@ TEST_F(LetterTextTest, EveryKindBuildsItsTextFromItsFields) {
         {"3 sold", L(3, 36).i32(4, 1).i32(8, 3).i32(12, 0), true, "Sold2902:Oak1"},
         {"3 rented", L(3, 36).i32(4, 2).i32(8, 4).i32(12, 2), true, "Rented2902:Elm3"},
         {"3 case 3", L(3, 36).i32(4, 3).i32(12, 4).text(16, "Bob"), true, "5838:5 Bob"},
+        // the sender's largest number: wrapped, not an overflow
+        {"3 case 3 at the top", L(3, 36).i32(4, 3).i32(12, 2147483647).text(16, "Bob"), true, "5838:-2147483648 Bob"},
         {"4 index 1", L(4, 40).i32(4, 3).i32(8, 0).money(16, 1234567), true, "2904:Oak/1/1,234,567"},
         {"4 count", L(4, 40).i32(4, 3).i32(8, 1).i32(24, 5).money(32, 1000), true, "2903:Oak/2/5/1,000"},
         {"4 no village", L(4, 40).i32(4, 9), true, ""},
