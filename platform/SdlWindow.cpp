@@ -313,8 +313,16 @@ public:
         const SDL_Scancode sc = SDL_GetScancodeFromKey(key);
         return state && sc > 0 && sc < count && state[sc];
     }
+    // Where the last pointer message handed out puts the pointer: SDL's own state runs ahead to the
+    // last event it has read, so a click still waiting would otherwise be placed where the pointer
+    // went after it (out of a window, onto the world behind). SDL's state before the first one.
     bool GetCursorPos(int& x, int& y) const override {
         if (!m_window) return false;
+        if (m_handedPointer) {
+            x = m_pointerX;
+            y = m_pointerY;
+            return true;
+        }
         SDL_GetMouseState(&x, &y);
         WindowToPicture(m_window, x, y);
         return true;
@@ -365,6 +373,11 @@ protected:
         ApplyTextEventMsg(m_pending.front());
         msg = m_pending.front().msg;
         m_pending.pop_front();
+        if (msg.code == WM_MOUSEWHEEL || (msg.code >= WM_MOUSEMOVE && msg.code <= WM_MBUTTONDBLCLK)) {
+            m_handedPointer = true;
+            m_pointerX = PointX(msg.lParam);
+            m_pointerY = PointY(msg.lParam);
+        }
         return true;
     }
     void WaitInput(uint32_t timeoutMs) override {
@@ -505,6 +518,8 @@ private:
     std::deque<TextEventMsg> m_pending;
     TextEventTranslator m_text;
     SdlClipboard m_clipboard;
+    bool m_handedPointer = false;  // a pointer message went out, at (m_pointerX, m_pointerY)
+    int m_pointerX = 0, m_pointerY = 0;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "interface/CControllerObj.h"
 #include "interface/CDialogController.h"
 #include "interface/CEditBox.h"
+#include "interface/CListBox.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CListView.h"
 #include "NLib/Managers.h"
@@ -98,6 +100,9 @@ void WriteStepPicture(const cltClient& client, const CSurface16& backBuffer) {
 
 namespace {
 
+// The words of a control the trace gives, at most.
+constexpr size_t kTracedTextSize = 240;
+
 // A text on one line: its line ends, and the backslash-r the texts write for one, as blanks.
 std::string OneLine(const char* text) {
     std::string out;
@@ -160,35 +165,56 @@ void TraceShownDialogs(const cltClient& client) {
         if (!d) continue;
         SI32 outside = 0, first = -1;
         std::vector<std::string> cells;
-        for (const CControllerObj* c = d->FirstController(); c; c = d->NextController(c)) {
-            if (!c->m_bShow) continue;
-            const SI32 x = d->m_siX + c->m_siX, y = d->m_siY + c->m_siY;
-            if (x < left || y < top || x + c->m_siWidth > right || y + c->m_siHeight > bottom) {
-                if (!outside++) first = c->m_siId;
-            }
-            // the words a player reads: static texts and edit boxes, a password never
-            if (c->m_siKind == CONTROLLER_KIND_STATICTEXT || c->m_siKind == CONTROLLER_KIND_EDITBOX) {
-                const auto* box = dynamic_cast<const CEditBox*>(c);
-                const char* text = box && (box->GetStyle() & EDITBOX_STYLE_PASSWORD) ? nullptr : const_cast<CControllerObj*>(c)->GetText();
-                if (text && text[0]) {
-                    std::snprintf(line, sizeof line, "[trace] text %d %d %s", static_cast<int>(index),
-                                  static_cast<int>(c->m_siId), OneLine(text).c_str());
+        // the cells and the words of the dialog's shown controls and of its shown pages' (children)
+        const auto walk = [&](const CDialogController* dialog, SI32 ox, SI32 oy, bool own, const auto& self) -> void {
+            for (const CControllerObj* c = dialog->FirstController(); c; c = dialog->NextController(c)) {
+                if (!c->m_bShow) continue;
+                const SI32 x = ox + c->m_siX, y = oy + c->m_siY;
+                if (own && (x < left || y < top || x + c->m_siWidth > right || y + c->m_siHeight > bottom)) {
+                    if (!outside++) first = c->m_siId;
+                }
+                const auto* list = c->m_siKind == CONTROLLER_KIND_LISTVIEW ? dynamic_cast<const CListView*>(c) : nullptr;
+                SI32 present = 0;
+                for (SI16 slot = 0; list && slot < kListViewSlots; ++slot) {
+                    const sListViewItem* cell = list->GetItem(slot);
+                    if (!cell) continue;
+                    const sPoint at = CellMiddle(*list, list->m_bFixedSlots ? slot : present++, x, y);
+                    std::snprintf(line, sizeof line, "[trace] cell %d %d slot %d count %u at %d %d name %s",
+                                  static_cast<int>(index), static_cast<int>(c->m_siId),
+                                  static_cast<int>(cell->siSlot + list->m_siIndexBase), static_cast<unsigned>(cell->uiCount),
+                                  static_cast<int>(at.x), static_cast<int>(at.y), cell->szName);
                     cells.emplace_back(line);
                 }
+                if (list) continue;
+                // the words a player reads, a password box's never; a list box's are its rows', each
+                // row's columns apart by tabs
+                const auto* box = c->m_siKind == CONTROLLER_KIND_EDITBOX ? dynamic_cast<const CEditBox*>(c) : nullptr;
+                const auto* rows = c->m_siKind == CONTROLLER_KIND_LISTBOX ? dynamic_cast<const CListBox*>(c) : nullptr;
+                std::string words;
+                if (rows) {
+                    for (SI16 row = 0; row < rows->GetRowCount(); ++row) {
+                        if (row) words += '|';
+                        for (SI16 column = 0; column < rows->GetColumnCount(); ++column) {
+                            if (column) words += '\t';
+                            if (const char* text = rows->GetText(row, column)) words += OneLine(text);
+                        }
+                    }
+                } else if (!box || !(box->GetStyle() & EDITBOX_STYLE_PASSWORD)) {
+                    if (const char* text = const_cast<CControllerObj*>(c)->GetText()) words = OneLine(text);
+                }
+                if (words.empty()) continue;
+                if (words.size() > kTracedTextSize) words.resize(kTracedTextSize);
+                std::snprintf(line, sizeof line, "[trace] text %d %d at %d %d %d %d ", static_cast<int>(index),
+                              static_cast<int>(c->m_siId), static_cast<int>(x - cltClient::kViewMarginX),
+                              static_cast<int>(y - cltClient::kViewMarginY), static_cast<int>(c->m_siWidth),
+                              static_cast<int>(c->m_siHeight));
+                cells.push_back(line + words);
             }
-            const auto* list = c->m_siKind == CONTROLLER_KIND_LISTVIEW ? dynamic_cast<const CListView*>(c) : nullptr;
-            SI32 present = 0;
-            for (SI16 slot = 0; list && slot < kListViewSlots; ++slot) {
-                const sListViewItem* cell = list->GetItem(slot);
-                if (!cell) continue;
-                const sPoint at = CellMiddle(*list, list->m_bFixedSlots ? slot : present++, x, y);
-                std::snprintf(line, sizeof line, "[trace] cell %d %d slot %d count %u at %d %d name %s",
-                              static_cast<int>(index), static_cast<int>(c->m_siId),
-                              static_cast<int>(cell->siSlot + list->m_siIndexBase), static_cast<unsigned>(cell->uiCount),
-                              static_cast<int>(at.x), static_cast<int>(at.y), cell->szName);
-                cells.emplace_back(line);
-            }
-        }
+            for (SI32 slot = 0; slot < kMaxChildDialogs; ++slot)
+                if (const CDialogController* child = dialog->GetChild(slot); child && child->m_bShow)
+                    self(child, ox + child->m_siX, oy + child->m_siY, false, self);
+        };
+        walk(d, d->m_siX, d->m_siY, true, walk);
         const sDialogClass* cls = DialogClasses().Get(index);
         const char* name = GetDialogRow(index).className;
         std::snprintf(line, sizeof line, "[trace] dialog %d %s standin=%d outside=%d first=%d at=%d,%d,%d,%d",

@@ -34,7 +34,11 @@ void WriteStepPicture(const cltClient& client, const CSurface16& backBuffer);
 // The developer trace's account of the screen (VARDUN_TRACE): whenever the shown dialogs change, one
 // line a shown top-level dialog, "[trace] dialog INDEX CLASS standin=0|1 outside=N first=ID
 // at=X,Y,W,H", N counting its shown controls that do not lie whole inside the window, ID the first
-// of them (or -1), each followed by the cells of its shown item views, "[trace] cell INDEX ID slot S
-// count N at X Y name NAME" (X Y the window point of the cell's middle, -1 -1 while it is scrolled
-// away); then "[trace] dialogs end". The cells' changes count as changes.
+// of them (or -1), each followed by its title, "[trace] title INDEX TITLE", then, for its shown
+// controls and those of its shown pages (child dialogs), the cells of the item views, "[trace] cell
+// INDEX ID slot S count N at X Y name NAME" (X Y the window point of the cell's middle, -1 -1 while it
+// is scrolled away), and the words the other controls show, "[trace] text INDEX ID at X Y W H WORDS"
+// (X Y the window point of the control's top left, W H its size; line ends as blanks, a list box's
+// rows apart by '|' and its columns by tabs, a password box's never); then "[trace] dialogs end". The
+// cells' and the words' changes count as changes.
 void TraceShownDialogs(const cltClient& client);

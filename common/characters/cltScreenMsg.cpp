@@ -517,6 +517,7 @@ void cltScreenMsg::StepQuests(UI32 now) {
         if (std::strcmp(line, m_szQuestPrev[i]) != 0) {
             std::memcpy(m_szQuestDisplay[i], line, sizeof line);
             m_uiQuestTime[i] = now;
+            if (line[0] && TraceOn()) std::fprintf(stderr, "[trace] quest line %d %s\n", static_cast<int>(i), line);
         } else if (static_cast<UI32>(now - m_uiQuestTime[i]) < static_cast<UI32>(SCREENMSG_QUEST_HOLD)) {
             std::memcpy(m_szQuestDisplay[i], line, sizeof line);
         } else {

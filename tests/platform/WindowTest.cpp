@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -328,6 +329,28 @@ TEST_F(SdlWindowTest, TheCursorIsSdlsMousePositionAndTheCaptureIsHarmlessWithout
     window->SetMouseCapture(true);
 }
 
+// SDL's state runs ahead of the messages the program has taken: while a click is handled the cursor
+// is where the click was, not where the pointer went after it.
+TEST_F(SdlWindowTest, TheCursorIsWhereThePointerMessageBeingHandledPutsIt) {
+    Button(SDL_BUTTON_LEFT, true, 1, 200, 150);
+    Button(SDL_BUTTON_LEFT, false, 1, 200, 150);
+    SDL_WarpMouseInWindow(window->Native(), 700, 20);  // moved on before the program reads the click
+    int x = 0, y = 0;
+    UiMsg m;
+    ASSERT_TRUE(window->Peek(m));
+    EXPECT_EQ(m.code, WM_LBUTTONDOWN);
+    ASSERT_TRUE(window->GetCursorPos(x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(200, 150));
+    ASSERT_TRUE(window->Peek(m));
+    EXPECT_EQ(m.code, WM_LBUTTONUP);
+    ASSERT_TRUE(window->GetCursorPos(x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(200, 150));
+    // the move taken, the cursor follows
+    EXPECT_EQ(Take(WM_MOUSEMOVE).size(), 1u);
+    ASSERT_TRUE(window->GetCursorPos(x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(700, 20));
+}
+
 // The picture scaled into the 800 x 600 window: the cursor, a mouse move and a click give the
 // picture's pixel drawn under the pointer, twice as large, and letterboxed below and above.
 TEST_F(SdlWindowTest, PointerPointsAreThePicturesPixelsWhereThePresenterDrawsIt) {
@@ -341,14 +364,14 @@ TEST_F(SdlWindowTest, PointerPointsAreThePicturesPixelsWhereThePresenterDrawsIt)
         ASSERT_TRUE(presenter.Open(c.pictureWidth, c.pictureHeight, false)) << SDL_GetError();
         Drain();
         SDL_WarpMouseInWindow(window->Native(), c.windowX, c.windowY);
-        int x = 0, y = 0;
-        ASSERT_TRUE(window->GetCursorPos(x, y));
-        EXPECT_EQ(x, c.x);
-        EXPECT_EQ(y, c.y);
         const std::vector<UiMsg> moves = Take(WM_MOUSEMOVE);
         ASSERT_EQ(moves.size(), 1u);
         EXPECT_EQ(PointX(moves[0].lParam), c.x);
         EXPECT_EQ(PointY(moves[0].lParam), c.y);
+        int x = 0, y = 0;
+        ASSERT_TRUE(window->GetCursorPos(x, y));
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
         Button(SDL_BUTTON_LEFT, true, 1, c.windowX, c.windowY);
         const std::vector<UiMsg> downs = Take(WM_LBUTTONDOWN);
         ASSERT_FALSE(downs.empty());

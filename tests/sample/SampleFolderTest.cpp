@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "NLib/Managers.h"
@@ -32,6 +33,7 @@
 #include "common/records/KindConstants.h"
 #include "common/records/cltCharAnimationManager.h"
 #include "common/records/cltKindInfoSet.h"
+#include "common/systems/cltQuestManager.h"
 #include "dialogs/entry/CNSelectWorldListDlg.h"
 #include "dialogs/menus/exit/CNExitConfirmDlg.h"
 #include "dialogs/menus/exit/CNExitDlg.h"
@@ -291,14 +293,15 @@ TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
     ASSERT_TRUE(client->Create());
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client.get());
     ASSERT_NE(kinds, nullptr);
-    for (SI32 kind : {5, 6, 7, 8, 30}) {
+    for (SI32 kind : {5, 6, 7, 8, 30, testsupport::kSampleShopKind, testsupport::kSampleQuestGiverKind}) {
         SCOPED_TRACE(kind);
         const cltKindInfo* info = kinds->GetKindInfo(kind);
         ASSERT_NE(info, nullptr);
+        const bool hero = kind >= 5 && kind <= 8;
         EXPECT_EQ(info->IsAtb(ATB_MONSTER), kind == 30);
-        EXPECT_EQ(info->IsAtb(ATB_HERO), kind != 30);
+        EXPECT_EQ(info->IsAtb(ATB_HERO), hero);
         EXPECT_GT(info->GetMoveSpeed(), 0);
-        if (kind != 30) {
+        if (hero) {
             // a hero's balloon ends above the head, whose top is the 166th of the composed box's 240
             // rows: the balloon's foot is the box's bottom less the body share, the feet and 20
             const SI32 balloonFoot = 240 - 240 * info->GetHitBoxWidth() / 100 - info->GetHitBoxBottom() - 20;
@@ -385,6 +388,41 @@ TEST_F(SampleFolderTest, TheHeroesAreComposedInEveryDirectionAndShowTheSampleGea
             EXPECT_EQ(parts(), want) << int{direction};
         }
     }
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+}
+
+// The elder by the well gives the first quest type, whose one quest the player sees in words: a hunt
+// of two raccoons, found by the kinds' constant names as their code texts, with its reward.
+TEST_F(SampleFolderTest, TheElderGivesTheHuntOfTwoRaccoonsInWords) {
+    constexpr SI32 kHuntType = 1;  // the first quest type, the hunts
+    ASSERT_TRUE(client->Create());
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client.get());
+    cltQuestManager* quests = MainManager<cltQuestManager>(client.get());
+    ASSERT_TRUE(kinds && quests);
+    for (const auto& [code, kind] : std::vector<std::pair<const char*, SI32>>{
+             {"KIND_RACCOON", 30}, {"KIND_HERO1", 5}, {"KIND_WAITINGMAN", testsupport::kSampleQuestGiverKind}})
+        EXPECT_EQ(kinds->FindKindFromCode(code), kind) << code;
+    EXPECT_STREQ(kinds->GetName(testsupport::kSampleQuestGiverKind), "Elder");
+    EXPECT_EQ(quests->GetQuestTypeOfNPC(testsupport::kSampleQuestGiverKind), kHuntType);
+    EXPECT_EQ(quests->GetQuestNPCKind(kHuntType), testsupport::kSampleQuestGiverKind);
+
+    const cltQuestInfo* hunt = quests->GetQuestInfo(testsupport::kSampleHuntQuest);
+    ASSERT_NE(hunt, nullptr);
+    EXPECT_EQ(hunt->siQuestType, kHuntType);
+    EXPECT_STREQ(hunt->szTitle, "The raccoon hunt");
+    const cltQuestClearCondition& cond = hunt->clCommon.clClearCond;
+    EXPECT_EQ(std::make_tuple(cond.siKind, cond.siPara1, cond.siPara2),
+              std::make_tuple(SI16{3}, SI32{30}, SI32{testsupport::kSampleHuntCount}));
+    for (SI32 stage : {10, 20, 40}) {
+        const char* text = quests->GetQuestText(testsupport::kSampleHuntQuest, stage);
+        ASSERT_NE(text, nullptr);
+        EXPECT_GT(std::strlen(text), 20u) << stage;
+        EXPECT_EQ(std::strstr(text, "NoText"), nullptr) << stage;
+    }
+    char reward[1024] = {};
+    ASSERT_TRUE(GetQuestRewardText(hunt->clCommon.clReward, reward, sizeof reward));
+    for (const char* line : {"Exp 5", "10 money", "Fame 2"}) EXPECT_NE(std::strstr(reward, line), nullptr) << reward;
     EXPECT_EQ(Reports(), std::vector<std::string>{});
 }
 

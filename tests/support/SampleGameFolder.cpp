@@ -54,7 +54,7 @@ namespace {
 // as a table without entries.
 constexpr const char* kEmptyTables[] = {
     "Data/CountrySwitch.txt",
-    "Data/SoundInfo.txt",          "Data/SystemNPCInfo.txt",
+    "Data/SoundInfo.txt",
     "Data/RecommandProductE.txt",  "Item/Data/CashItemBuyInfoE.txt", "TextMgr/LevelUpText.txt",
     "Data/SkillLimitInfo.txt",     "Data/WeaponSkillMaster.txt",
     "Data/SoundInfo_Unique.txt",   "Data/KindInfo_BossItem.txt",
@@ -271,7 +271,8 @@ void DrawMonster(Picture& p, int block, int step) {
     p.Outline();
 }
 
-std::string CharacterSprite(bool monster, UI8 cloth) {
+// A kind that stands still has its standing frames alone.
+std::string CharacterSprite(bool monster, UI8 cloth, bool still) {
     Picture p(monster ? 64 : 48, monster ? 52 : 80);
     auto draw = [&](int block, int step) {
         if (monster) DrawMonster(p, block, step);
@@ -279,16 +280,17 @@ std::string CharacterSprite(bool monster, UI8 cloth) {
         p.AddFrame();
     };
     for (int block = 0; block < kDirectionBlocks; ++block) draw(block, -1);
-    for (int block = 0; block < kDirectionBlocks; ++block)
+    for (int block = 0; block < kDirectionBlocks && !still; ++block)
         for (int step = 0; step < kWalkSteps; ++step) draw(block, step);
     return p.Bytes();
 }
 
-// The character kinds of the sample world: the four hero kinds of the make dialog and a monster.
+// The character kinds of the sample world: the four hero kinds of the make dialog, a monster, the
+// shopkeeper and the quest giver. Each kind's code text is its KIND_ constant name, the name the data
+// files (the per-area tables, the quest files) find it by.
 struct sSampleKind {
     int number;
     const char* name;
-    const char* code;
     const char* atb;
     int text;
     UI8 colour;
@@ -297,26 +299,28 @@ struct sSampleKind {
     // the feet over the picture's bottom, and the body's width and height in hundredths of the
     // picture's (the width also places the balloon over the head)
     int foot = 6, body = 65, bodyHeight = 65;
+    bool still = false;  // never walks nor fights: its walk, swing and fall show it standing
 };
 // The heroes are drawn from the composed hero image, whose 320 x 240 box holds a figure as large as
 // the other kinds': its body is 21 and 22 hundredths of the box.
 constexpr sSampleKind kKinds[] = {
-    {5, "KIND_HERO1", "HERO1", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40005, kRed, 10, 0, 6, 21, 22},
-    {6, "KIND_HEROINE1", "HEROINE1", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40006, kBlue, 10, 0, 6, 21, 22},
-    {7, "KIND_HERO2", "HERO2", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40007, kGreen, 10, 0, 6, 21, 22},
-    {8, "KIND_HEROINE2", "HEROINE2", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40008, kPurple, 10, 0, 6, 21, 22},
-    {30, "KIND_RACCOON", "RACCOON", "ATB_MOVE|ATB_ATTACK|ATB_MONSTER", 40030, kFur, 6, kSampleRaccoonExp},
-    {kSampleShopKind, "KIND_WAITINGWOMAN", "WAITINGWOMAN", "ATB_SYSTEMNPC", 40010, kPurple, 10},
+    {5, "KIND_HERO1", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40005, kRed, 10, 0, 6, 21, 22},
+    {6, "KIND_HEROINE1", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40006, kBlue, 10, 0, 6, 21, 22},
+    {7, "KIND_HERO2", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40007, kGreen, 10, 0, 6, 21, 22},
+    {8, "KIND_HEROINE2", "ATB_MOVE|ATB_ATTACK|ATB_HERO", 40008, kPurple, 10, 0, 6, 21, 22},
+    {30, "KIND_RACCOON", "ATB_MOVE|ATB_ATTACK|ATB_MONSTER", 40030, kFur, 6, kSampleRaccoonExp},
+    {kSampleShopKind, "KIND_WAITINGWOMAN", "ATB_SYSTEMNPC", 40010, kPurple, 10},
+    {kSampleQuestGiverKind, "KIND_WAITINGMAN", "ATB_SYSTEMNPC", 40011, kWhite, 10, 0, 6, 65, 65, true},
 };
 
 // The game server's waiting character, the kind of a connection before its person comes.
-constexpr sSampleKind kWaitingKind = {9, "KIND_WAITING", "WAITING", "ATB_MOVE", 40005, kRed, 10};
+constexpr sSampleKind kWaitingKind = {9, "KIND_WAITING", "ATB_MOVE", 40005, kRed, 10};
 
 // The heroes are drawn from the hero image, not from their kind's picture: the four hero kinds share
 // one, which keeps the folder small.
 bool IsHeroKind(const sSampleKind& k) { return std::string(k.atb).find("ATB_HERO") != std::string::npos; }
 std::string KindSpriteFile(const sSampleKind& k) {
-    return IsHeroKind(k) ? std::string("Char/HERO.Spr") : std::string("Char/") + k.code + ".Spr";
+    return IsHeroKind(k) ? std::string("Char/HERO.Spr") : std::string("Char/") + k.name + ".Spr";
 }
 
 void WriteKinds(bool withWaitingKind) {
@@ -337,24 +341,25 @@ void WriteKinds(bool withWaitingKind) {
     if (withWaitingKind) kinds.push_back(kWaitingKind);
     for (const sSampleKind& k : kinds) {
         unique += std::to_string(k.number) + "\t" + k.name + "\n";
-        create += std::string(k.name) + "\t" + k.code + "\t0\t" + std::to_string(k.exp) + "\t1\t\t" + k.atb + "\tSERVICEAREA_ATB_ENGLISH\t\t0\t" +
+        create += std::string(k.name) + "\t" + k.name + "\t0\t" + std::to_string(k.exp) + "\t1\t\t" + k.atb + "\tSERVICEAREA_ATB_ENGLISH\t\t0\t" +
                   std::to_string(k.text) + "\t\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t" + std::to_string(k.foot) + "\t" +
                   std::to_string(k.body) + "\t" + std::to_string(k.bodyHeight) + "\n";
-        attacks += std::string(k.code) + "\tx\t0\tATTACKTYPE_HAND\t\t0\t" + std::to_string(k.speed) +
+        attacks += std::string(k.name) + "\tx\t0\tATTACKTYPE_HAND\t\t0\t" + std::to_string(k.speed) +
                    "\t1\t0\t0\t0\t0\t0\t5\t5\t5\t5\t0\t5\t5\t0\t1\t0\t0\t0\t0\t5\n";
         const std::string file = KindSpriteFile(k);
+        const std::string walk = std::to_string(k.still ? kStandFrame : kWalkFrame) + "\t" +
+                                 std::to_string(k.still ? 1 : kWalkSteps);
         files += std::string(k.name) + "\tANITYPE_WAIT0\t1\t" + file + "\t" + std::to_string(kStandFrame) +
                  "\t1\t1\t4\t0\t-1\t\t0\t0\t\t-1\n";
-        files += std::string(k.name) + "\tANITYPE_MOVE\t1\t" + file + "\t" + std::to_string(kWalkFrame) + "\t" +
-                 std::to_string(kWalkSteps) + "\t" + std::to_string(kWalkSteps) + "\t2\t0\t-1\t\t0\t0\t\t-1\n";
+        files += std::string(k.name) + "\tANITYPE_MOVE\t1\t" + file + "\t" + walk + "\t" +
+                 std::to_string(k.still ? 1 : kWalkSteps) + "\t2\t0\t-1\t\t0\t0\t\t-1\n";
         // the swing: the walking frames played as the attack, the blow landing on the third
-        files += std::string(k.name) + "\tANITYPE_ATTACK\t1\t" + file + "\t" + std::to_string(kWalkFrame) + "\t" +
-                 std::to_string(kWalkSteps) + "\t2\t2\t0\t-1\t\t0\t1\t\t-1\n";
+        files += std::string(k.name) + "\tANITYPE_ATTACK\t1\t" + file + "\t" + walk + "\t2\t2\t0\t-1\t\t0\t1\t\t-1\n";
         // the fall: the standing frame held for a moment, so that a killed character has its dying
         files += std::string(k.name) + "\tANITYPE_DYING\t1\t" + file + "\t" + std::to_string(kStandFrame) +
                  "\t1\t1\t4\t0\t-1\t\t0\t0\t\t-1\n";
         if (!IsHeroKind(k) || k.number == kKinds[0].number)
-            WriteGameFile(file, CharacterSprite(k.number == 30, k.colour));
+            WriteGameFile(file, CharacterSprite(k.number == 30, k.colour, k.still));
     }
     WriteTable("Data/kindinfo_Unique.txt", unique, FileForm::Container);
     WriteTable("Data/KindInfo_Create.txt", create, FileForm::Container);
@@ -430,11 +435,13 @@ std::string TitledFrame() {
     return p.Bytes();
 }
 
-constexpr UI8 kButtonStates[] = {kButton, kButtonHover, kButtonPressed, kButtonDisabled};
+// A button's pictures in the toolkit's order of its states: normal, pressed, under the pointer (or
+// holding the focus, as a button does after its click), disabled; the dark pressed look is brief.
+constexpr UI8 kButtonStates[] = {kButton, kButtonPressed, kButtonHover, kButtonDisabled};
 
-// A button's four states (normal, under the pointer, pressed, disabled) whole, or with three
-// pieces a state (left, middle, right) for the sliced buttons. A whole button's sprite holds eight
-// buttons: the bars and menus give each of their buttons four frames of one sprite.
+// A button's four states whole, or with three pieces a state (left, middle, right) for the sliced
+// buttons. A whole button's sprite holds eight buttons: the bars and menus give each of their
+// buttons four frames of one sprite.
 std::string ButtonFrames(int w, int h, bool sliced) {
     Picture p(w, h);
     for (int button = 0; button < (sliced ? 1 : 8); ++button)
@@ -970,6 +977,7 @@ void PixelWord(Picture& p, int x, int y, const std::string& word, UI8 colour) {
     static const std::map<char, std::vector<const char*>> kGlyphs = {
         {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."}},
         {'I', {"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"}},
+        {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
         {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
         {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
         {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
@@ -3857,6 +3865,104 @@ void WriteItemRows(const std::vector<std::pair<const char*, std::string>>& rows)
 
 }  // namespace
 
+void WriteSampleTradeValues();
+
+namespace {
+
+// ---- the hunting quest and the elder who gives it ----
+
+constexpr int kQuestGiverX = kSampleQuestGiverX, kQuestGiverY = kSampleQuestGiverY;
+constexpr const char* kQuestGiverName = "KIND_WAITINGMAN";
+
+// The first quest type's one quest, a hunt: two raccoons for ten of money and five experience (the
+// loader adds two of fame). The type's list (eight header lines, then index and unique) and the
+// quest's file: line 15 the condition word after its 17-character prefix, line 17 its monster (by
+// the kind's constant name) and count, line 21 the reward, line 33 the prerequisites, line 37 the
+// stages' pictures (none: the text takes the window's width).
+void WriteHuntingQuest() {
+    std::string list;
+    for (int i = 0; i < 8; ++i) list += "header\n";
+    WriteGameFile("Quest/Battle1.txt", list + "0 " + std::to_string(kSampleHuntQuest) + "\n");
+    std::vector<std::string> lines(37, "-");
+    lines[5] = "1";
+    lines[12] = "0 0 0";
+    lines[14] = "condition QUEST_CLEAR_COND_KILLMON";
+    lines[16] = "KIND_RACCOON " + std::to_string(kSampleHuntCount);
+    lines[20] = "10 0 5 0 0 0 0 0 0";
+    lines[24] = "0";
+    lines[32] = "0 0 0 0";
+    lines[36] = "-1 -1 -1";
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    WriteGameFile("Quest/Battle1/" + std::to_string(kSampleHuntQuest) + "E.txt", text);
+    // its words, the same in every column, their lines ended where the window's width ends them
+    // (\r: a line's end)
+    std::string texts = "quest texts\n<data>\nkey\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+    const std::pair<const char*, const char*> words[] = {
+        {"Title", "The raccoon hunt"},
+        {"Greeting",
+         "Raccoons keep raiding the village's stores. Fell two of them in the meadow\\rsouth-west of the square "
+         "and I will pay you for it."},
+        {"Middle", "Two raccoons, in the meadow south-west of the square.\\rCome back to me once they are felled."},
+        {"Clear", "Well done: the stores are safe for now. Here is what I promised."},
+    };
+    for (const auto& [suffix, word] : words) {
+        texts += std::to_string(kSampleHuntQuest) + "_" + suffix;
+        for (int column = 0; column < 5; ++column) texts += std::string("\t") + word;
+        texts += "\n";
+    }
+    WriteTable("TextMgr/QuestTextMgr.txt", texts, FileForm::Container);
+}
+
+// The elder stands by the well and gives the first quest type: the system NPC table names him for
+// it, and the NPC quest window shows his portrait (the first portrait sheet's fifth frame, the
+// sixth, his hand raised, once a hunt waits to be handed in) beside the quest.
+void WriteQuestGiver() {
+    WriteTable("Data/SystemNPCInfo.txt",
+               std::string("system npcs\n<data>\nkind\tquest\texplain\tfunction\tcategory\tplace\tguide\tv8\tv9\tv10\tv11\n") +
+                   kQuestGiverName + "\tQUEST_TYPE_BATTLE1\t40012\t40013\tCATEGORY_BEGINNER\t40014\t1\t0\t0\t0\t0\n",
+               FileForm::Container);
+    // the portrait stands on the view's foot, 50 pixels over the screen's bottom
+    Picture portraits(100, 406);
+    for (int frame = 0; frame < 6; ++frame) {
+        if (frame >= 4) {
+            Picture elder(100, 160);
+            DrawPerson(elder, 2, 0, -1, kWhite);
+            portraits.Paste(elder, 0, 406 - 160);
+            if (frame == 5) {  // the raised hand
+                portraits.Box(74, 406 - 160 + 8, 82, 406 - 160 + 52, kWhite);
+                portraits.Ellipse(78, 406 - 160 + 6, 5, 5, kSkin);
+            }
+        }
+        portraits.AddFrame();
+    }
+    WriteGameFile("NInterface/Image/Image_414x406_00_000.SPR", portraits.Bytes());
+}
+
+// The party invitation, at its place right of the view's middle: the invitation's words, accept and
+// refuse.
+void WritePartyInviteLayout() {
+    std::string text = std::string("dialog>dialog,dialog_Party_Invite,720,66,260,132,") + kFrameSpr +
+                       ",260,132,1,9,0,0,,0,Party,0,1,1,\n";
+    text += StyledLine("editbox", "editbox_Party_Invite", 10, 28, 240, 62, kBoxSpr, 9, ",1,1,");
+    text += StyledLine("button", "button_Accept", 40, 98, 84, 24, kButtonSpr, 3, "Accept,");
+    text += StyledLine("button", "button_Cancel", 136, 98, 84, 24, kButtonSpr, 3, "Refuse,");
+    WriteGameFile("NInterface/Data/DLG_NParty_Invite.ddf", text);
+}
+
+// The server's elder: an NPC group of one by the well, after the groups the list holds.
+void WriteQuestGiverGroup() {
+    std::string list = ReadGameFile("NPCGroup/NPCGroupListE.txt");
+    const size_t end = list.rfind("END");
+    list.insert(end == std::string::npos ? list.size() : end, "elder\n");
+    WriteGameFile("NPCGroup/NPCGroupListE.txt", list);
+    WriteGameFile("NPCGroup/elder.txt", "group\n\n\n\n\n\n0 1 " + std::to_string(kMapIndex) + " " +
+                                            std::to_string(kQuestGiverX) + " " + std::to_string(kQuestGiverY) +
+                                            " 1 30 0\n\n\n\n" + kQuestGiverName + " 1 1 0\n");
+}
+
+}  // namespace
+
 void WriteSampleGameFolder() {
     WriteGameFile("GameMode.dat", "2 1 0 0 4");
     WriteGameFile("FullScreen.txt", "0");
@@ -3895,7 +4001,7 @@ void WriteSampleGameFolder() {
     // the information book's hunting areas: the main field's, whose maps are the village's
     WriteTable("Data/HuntmapInfo.txt", "hunting areas\n<data>\ntext\tcode\tkey\n9870\tMAPINDEX_MAINFIELD\t0\n",
                FileForm::Container);
-    WriteGameFile("Data/GlobalValue.dat", "", FileForm::Container);
+    WriteSampleTradeValues();
     for (const char* folder : kQuestFolders) WriteGameFile(std::string("Quest/") + folder + ".txt", "quests\n");
     for (const auto& table : kHeroPartTables) WriteGameFile(table[0], table[1]);
     WriteSampleHeroImages();
@@ -3953,6 +4059,9 @@ void WriteSampleGameFolder() {
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters
     WriteKinds(false);
+    WriteHuntingQuest();
+    WriteQuestGiver();
+    WritePartyInviteLayout();
     WriteCharSelectPictures();
     WriteTileSet();
     WriteFieldObjects();
@@ -4033,15 +4142,15 @@ std::vector<std::pair<const char*, std::string>> SampleShopRows() {
 
 }  // namespace
 
-// What the server's trades need: the money a private trade may carry.
+// What the private trades need on both sides: the money and the shares a trade may carry (the trade
+// window names both and refuses more money).
 void WriteSampleTradeValues() {
-    WriteTable("Data/GlobalValue.dat", "<data>\nname\tvalue\nGV_PrivateTradeMoneyLimit\t100000000\n<end>\n",
+    WriteTable("Data/GlobalValue.dat",
+               "<data>\nname\tvalue\nGV_PrivateTradeMoneyLimit\t100000000\nGV_PrivateTradeStockLimit\t1000\n<end>\n",
                FileForm::Container);
 }
 
 namespace {
-
-constexpr int kHuntQuest = 301;
 
 // The village's raccoons as the server keeps them: four weak ones in the meadow south-west of the
 // square, a short walk from where the persons start and in the first view, below the teacher window
@@ -4054,44 +4163,21 @@ void WriteVillageMonsters() {
 // What a felled raccoon leaves: a salve every time (a rate of 10,000 in 10,000), one at a time.
 void WriteMonsterDrops() {
     WriteTable("CharInfo/CharItemInfoE.txt",
-               "kind items\n<data>\ncode\tname\tcapturelevel\tcapturebase\tcapturestep\tdrops\nRACCOON\tx\t0\t0\t0\t" +
+               "kind items\n<data>\ncode\tname\tcapturelevel\tcapturebase\tcapturestep\tdrops\nKIND_RACCOON\tx\t0\t0\t0\t" +
                    std::to_string(kSampleRaccoonDrop) + "(10000)\n",
                FileForm::Container);
-}
-
-// The first quest type's one quest, a hunt: two raccoons for ten experience and five of money. The
-// type's list (eight header lines, then index and unique) and the quest's file: line 15 the
-// condition word after its 17-character prefix, line 17 its monster (by the kind's code, as the kind
-// table holds it) and count, line 21 the reward, line 33 the prerequisites.
-void WriteHuntingQuest() {
-    std::string list;
-    for (int i = 0; i < 8; ++i) list += "header\n";
-    WriteGameFile("Quest/Battle1.txt", list + "0 " + std::to_string(kHuntQuest) + "\n");
-    std::vector<std::string> lines(37, "-");
-    lines[5] = "1";
-    lines[12] = "0 0 0";
-    lines[14] = "condition QUEST_CLEAR_COND_KILLMON";
-    lines[16] = "RACCOON 2";
-    lines[20] = "10 0 5 0 0 0 0 0 0";
-    lines[24] = "0";
-    lines[32] = "0 0 0 0";
-    lines[36] = "-1 -1 -1";
-    std::string text;
-    for (const std::string& l : lines) text += l + "\n";
-    WriteGameFile("Quest/Battle1/" + std::to_string(kHuntQuest) + "E.txt", text);
 }
 
 }  // namespace
 
 void WriteSampleServerFolder(int fieldMaps) {
     WriteSampleGameFolder();
-    WriteSampleTradeValues();
     WriteSampleShop();
     WriteKinds(true);
     WriteMapInfo(true, fieldMaps);
     WriteVillageMonsters();
     WriteMonsterDrops();
-    WriteHuntingQuest();
+    WriteQuestGiverGroup();
     WriteTable("ServerData/LevelUpRewardE.txt", "sample\n<data>\nkey\n", FileForm::Container);
     // the two gachas' prizes: nine lines of a prize per row of keys (item, count, days, rate), each
     // row's rates adding up to 1,000; the doll, the gift box and the lucky bag in turn

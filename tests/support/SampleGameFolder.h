@@ -23,6 +23,12 @@ void WriteSampleServerFolder(int fieldMaps = 0);
 inline constexpr int kSampleShopPotion = 8112, kSampleShopSword = 2565, kSampleShopCloak = 3740;
 inline constexpr int kSampleShopGoods[] = {kSampleShopPotion, kSampleShopSword, kSampleShopCloak, 5020, 5000};
 inline constexpr int kSampleShopKind = 10;
+// The elder by the well, the quest giver: his kind gives the first quest type, whose one quest is a
+// hunt of two raccoons.
+inline constexpr int kSampleQuestGiverKind = 11;
+inline constexpr int kSampleQuestGiverX = 35, kSampleQuestGiverY = 32;
+inline constexpr int kSampleHuntQuest = 301;
+inline constexpr int kSampleHuntCount = 2;
 // The sample persons' first weapon and armour, worn by a level-1 hero of no strength or skill.
 inline constexpr int kSampleGearSword = 1040, kSampleGearArmour = 2010;
 // The server folder's raccoons: the experience value of their kind (a kill is worth it plus the

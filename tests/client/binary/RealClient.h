@@ -24,6 +24,7 @@
 #include "client/StartUp.h"
 #include "platform/Clock.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -167,6 +168,56 @@ inline Window FindWindow(Display* display, Window parent, const char* name) {
     return found;
 }
 
+// The process that made a window, as the window says (_NET_WM_PID); 0 when it does not say.
+inline pid_t WindowPid(Display* display, Window window) {
+    const Atom property = XInternAtom(display, "_NET_WM_PID", True);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    pid_t pid = 0;
+    if (property != None &&
+        XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
+        data && count == 1 && format == 32)
+        pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return pid;
+}
+
+// The mapped top-level window of that name under the root that the process made, 0 when none.
+inline Window FindWindowOf(Display* display, Window parent, const char* name, pid_t pid) {
+    Window root = 0, up = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        char* title = nullptr;
+        XWindowAttributes a;
+        if (XFetchName(display, children[i], &title) && title) {
+            if (!std::strcmp(title, name) && XGetWindowAttributes(display, children[i], &a) &&
+                a.map_state == IsViewable && WindowPid(display, children[i]) == pid)
+                found = children[i];
+            XFree(title);
+        }
+        if (!found) found = FindWindowOf(display, children[i], name, pid);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// Moves a window to a point of the screen (there is no window manager to ask).
+inline void MoveWindow(Display* display, Window window, int x, int y) {
+    XMoveWindow(display, window, x, y);
+    XFlush(display);
+}
+
+// The keys typed next go to the window.
+inline void Focus(Display* display, Window window) {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XFlush(display);
+}
+
 // The X test extension's library, opened at run time; tools/install-deps.sh brings it.
 inline constexpr char kTestExtensionLibrary[] = "libXtst.so.6";
 
@@ -248,8 +299,10 @@ inline bool Keys(Display* display, const std::vector<std::string>& keys) {
     return true;
 }
 
-// A left click at a point of the window, then, once the client has taken it, the keys.
+// A left click at a point of the window, then, once the client has taken it, the keys (to the window,
+// whichever other window shows).
 inline bool ClickAndType(Display* display, Window window, int x, int y, const std::vector<std::string>& keys) {
+    Focus(display, window);
     if (!Click(display, window, x, y)) return false;
     // the client takes clicks through its frame and keys at once: the focus moves first
     platform::SleepMs(400);
@@ -265,10 +318,11 @@ inline std::vector<std::string> Letters(const std::string& text) {
     return out;
 }
 
-// Types the sample account into the login dialog (its 180 x 22 boxes at (120, 134) and (120, 164) of
-// the dialog at (309, -8); the window shows the interface from (80, 40)) and sends it with Return.
-inline void TypeLogin(Display* display, Window window) {
-    ClickAndType(display, window, 439, 97, Letters("player"));
+// Types an account (the sample's unless named) into the login dialog (its 180 x 22 boxes at (120, 134)
+// and (120, 164) of the dialog at (309, -8); the window shows the interface from (80, 40)) and sends
+// it with Return.
+inline void TypeLogin(Display* display, Window window, const char* account = "player") {
+    ClickAndType(display, window, 439, 97, Letters(account));
     std::vector<std::string> password = Letters("secret");
     password.push_back("Return");
     ClickAndType(display, window, 439, 127, password);

@@ -1,7 +1,8 @@
 #pragma once
 // What the real program's developer trace (VARDUN_TRACE) tells of the world: its own character's
 // tiles, the other characters as they are drawn, the heroes' worn parts, the items lying on the map,
-// the shown dialogs with their item cells and words, and the chat window's lines.
+// the shown dialogs with their item cells and words, the quest progress the screen shows and the
+// chat window's lines.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -88,8 +89,9 @@ inline std::map<int, sGroundItem> GroundItems(const std::vector<std::string>& li
     return out;
 }
 
-// An item cell of a shown dialog's item view on the last screen: its control, the slot it stands for,
-// the count, the window point of its middle (-1 -1 while scrolled away) and the item's name.
+// An item cell of a shown dialog's item view (its pages' too) on the last screen: its control, the
+// slot it stands for, the count, the window point of its middle (-1 -1 while scrolled away) and the
+// item's name.
 struct sCell {
     int control = 0, slot = -1, count = 0, windowX = -1, windowY = -1;
     std::string name;
@@ -136,23 +138,60 @@ inline std::map<int, sLooks> Looks(const std::vector<std::string>& lines) {
     return out;
 }
 
-// The words of the dialog of that index on the last screen: its title under -1, then what its static
-// texts and edit boxes show, by control id.
-inline std::map<int, std::string> LastTexts(const std::vector<std::string>& lines, int dialog) {
-    std::map<int, std::string> screen, current;
+// The words of a shown dialog's control (its pages' too) on the last screen, with the window point
+// of the control's top left and its size; the title's under id -1, without a place.
+struct sText {
+    int id = 0, x = 0, y = 0, width = 0, height = 0;
+    std::string words;
+};
+
+// The words of the dialog of that index on the last screen, its title first, then its controls' in
+// the order the trace gave them.
+inline std::vector<sText> LastControlTexts(const std::vector<std::string>& lines, int dialog) {
+    std::vector<sText> screen, current;
     for (const std::string& line : lines) {
-        int index = -1, id = -1, consumed = 0;
+        int index = -1, consumed = 0;
+        sText t;
         if (line == "[trace] dialogs end") {
             screen.swap(current);
             current.clear();
         } else if (std::sscanf(line.c_str(), "[trace] title %d %n", &index, &consumed) == 1 && consumed && index == dialog) {
-            current[-1] = line.substr(static_cast<size_t>(consumed));
-        } else if (std::sscanf(line.c_str(), "[trace] text %d %d %n", &index, &id, &consumed) == 2 && consumed &&
-                   index == dialog) {
-            current[id] = line.substr(static_cast<size_t>(consumed));
+            t.id = -1;
+            t.words = line.substr(static_cast<size_t>(consumed));
+            current.push_back(t);
+        } else if (std::sscanf(line.c_str(), "[trace] text %d %d at %d %d %d %d %n", &index, &t.id, &t.x, &t.y, &t.width,
+                               &t.height, &consumed) == 6 &&
+                   consumed && index == dialog) {
+            t.words = line.substr(static_cast<size_t>(consumed));
+            current.push_back(t);
         }
     }
     return screen;
+}
+
+// The same words by control id: the title under -1; of two controls with one id (a page's beside
+// its window's) the first.
+inline std::map<int, std::string> LastTexts(const std::vector<std::string>& lines, int dialog) {
+    std::map<int, std::string> out;
+    for (const sText& t : LastControlTexts(lines, dialog)) out.emplace(t.id, t.words);
+    return out;
+}
+
+// The first of those words that holds the text; id 0 when none does.
+inline sText FindText(const std::vector<sText>& texts, const std::string& text) {
+    for (const sText& t : texts)
+        if (t.words.find(text) != std::string::npos) return t;
+    return {};
+}
+
+// The lines of the quest progress the screen showed, in order ("[trace] quest line TYPE LINE").
+inline std::vector<std::string> QuestLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    int type = 0, consumed = 0;
+    for (const std::string& line : lines)
+        if (std::sscanf(line.c_str(), "[trace] quest line %d %n", &type, &consumed) == 1 && consumed > 0)
+            out.push_back(line.substr(static_cast<size_t>(consumed)));
+    return out;
 }
 
 // Whether the trace shows a chat line of the chat window with that text.

@@ -93,7 +93,8 @@ TEST_F(ServerRoad, EveryStartUpAnswerIsAWholeRecordAndEveryServerTableLoads) {
     Enter(a, "player", 0);
     EXPECT_FALSE(db.Has("UNSENT")) << "the peer lost an answer";
     EXPECT_EQ(own.LogLines("ErrorLog.log", "DBMsgOperation"), std::vector<std::string>{});
-    EXPECT_EQ(own.LogLines("MsgBoxError.log", "LoadError"), std::vector<std::string>{});
+    // nor any other start-up report: a quest's kill condition finds its monster's kind, among others
+    EXPECT_EQ(own.LogLines("MsgBoxError.log", ""), std::vector<std::string>{});
 }
 
 TEST_F(ServerRoad, TwoPlayersSeeEachOthersWalkLineAndLeaveAndTheSavedTileIsWhereTheNextLogInStarts) {
