@@ -4156,8 +4156,9 @@ namespace {
 // square, a short walk from where the persons start and in the first view, below the teacher window
 // a new person first sees, each killed one back after five seconds.
 void WriteVillageMonsters() {
-    WriteGameFile("NPCGroup/raccoons.txt", "group\n\n\n\n\n\n0 4 " + std::to_string(kMapIndex) +
-                                               " 36 42 4 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
+    WriteGameFile("NPCGroup/raccoons.txt", "group\n\n\n\n\n\n0 4 " + std::to_string(kMapIndex) + " " +
+                                               std::to_string(kSampleRaccoonX) + " " + std::to_string(kSampleRaccoonY) +
+                                               " 4 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
 }
 
 // What a felled raccoon leaves: a salve every time (a rate of 10,000 in 10,000), one at a time.

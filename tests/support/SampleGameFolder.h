@@ -35,6 +35,8 @@ inline constexpr int kSampleGearSword = 1040, kSampleGearArmour = 2010;
 // raccoon's level less one) and the item each leaves where it falls.
 inline constexpr int kSampleRaccoonExp = 30;
 inline constexpr int kSampleRaccoonDrop = 5020;
+// the middle of the meadow the raccoons wander, within four tiles of it
+inline constexpr int kSampleRaccoonX = 36, kSampleRaccoonY = 42;
 // Whether a person may stand on the tile of the sample village (map 1): inside the map, off the
 // water, the well, the gate and the houses' and trees' tiles.
 bool SampleVillageTileFree(int x, int y);

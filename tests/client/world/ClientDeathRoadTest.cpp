@@ -7,6 +7,7 @@
 // write a picture of the question and of him revived.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -173,6 +174,17 @@ protected:
     Display* display = nullptr;
     Window window = 0;
     UI32 lastAct = 0;
+
+    // A click a few tiles from Aldric towards the raccoons' meadow, where the view centres on him: a
+    // tile (dx, dy) away lies (dx - dy) * 40, (dx + dy) * 20 pixels off; far, the step is cut short.
+    void WalkTowardsTheMeadow() {
+        const sTile own = LastOwnTile(client.ErrorLines());
+        const int dx = testsupport::kSampleRaccoonX - own.x, dy = testsupport::kSampleRaccoonY - own.y;
+        int px = (dx - dy) * 40, py = (dx + dy) * 20;
+        const int longest = std::max(std::abs(px) / 240, std::abs(py) / 160);
+        if (longest > 1) px /= longest, py /= longest;
+        Click(display, window, kViewWidth / 2 + px, kViewHeight / 2 + py);
+    }
 };
 
 TEST_F(ClientDeathRoadTest, ARaccoonFellsAldricTheRevivalQuestionAsksAndYesRevivesHimOnTheVillageSquare) {
@@ -199,10 +211,11 @@ TEST_F(ClientDeathRoadTest, ARaccoonFellsAldricTheRevivalQuestionAsksAndYesReviv
                               if (!target && c.kind == kRaccoonKind && !c.gone && c.life > 0 && InView(c.windowX, c.windowY))
                                   target = id;
                           if (target) Click(display, window, chars.at(target).windowX, chars.at(target).windowY);
-                          else Click(display, window, kViewWidth / 2 - 320, kViewHeight / 2);
+                          else WalkTowardsTheMeadow();
                       },
                       90000))
-        << "no revival question; life " << life();
+        << "no revival question; life " << life() << ", at " << LastOwnTile(lines()).x << " " << LastOwnTile(lines()).y
+        << ", target " << target;
     EXPECT_EQ(life(), "0 / 40");
     EXPECT_EQ(question()[-1], "Revival");
     EXPECT_EQ(question()[kNoticeBody], kQuestion);
