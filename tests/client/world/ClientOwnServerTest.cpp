@@ -13,9 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <utility>
 #include <string>
@@ -27,28 +25,23 @@
 #include "common/records/DialogIndexQuest.h"
 #include "common/records/DialogIndexSocial.h"
 #include "common/records/DialogIndexTrade.h"
-#include "client/frame/PresentedDump.h"
 #include "platform/Clock.h"
 #include "tests/client/world/WorldTrace.h"
 #include "tests/peer/DbPeer.h"
-#include "tests/programs/server/ChildLines.h"
-#include "tests/programs/server/OwnServer.h"
-#include "tests/support/FixtureWriter.h"
-#include "tests/support/GameFolder.h"
 #include "tests/support/SampleGameFolder.h"
 
-// Xlib last: its macros would clash with the headers above.
-#include "tests/client/binary/RealClient.h"
+// Last: the road's fixture brings Xlib, whose macros would clash with the headers above.
+#include "tests/client/world/OwnServerRoad.h"
 
 namespace {
 
+using ownroad::InView;
+using ownroad::LastOwnTile;
 using realclient::Click;
-using realclient::FindWindowOf;
 using realclient::Letters;
 
 using realclient::kViewHeight;
 using realclient::kViewWidth;
-constexpr UI32 kStageLimitMs = 60000;
 // the sample account's first person, as the database peer holds it
 constexpr int kStartX = 33, kStartY = 36, kMap = 1;
 
@@ -98,10 +91,6 @@ constexpr int kEquipmentButtonX = 193;
 // the money panel (dialog 319) and its line of money
 constexpr int kMoneyPanel = 319;
 
-// A point well inside the view, where a click reaches the world.
-bool InView(int x, int y) { return x > 40 && x < kViewWidth - 40 && y > 60 && y < kViewHeight - 60; }
-bool InView(const worldtrace::sChar& c) { return InView(c.windowX, c.windowY); }
-
 // How many of the item of that name the cells hold.
 int CountOf(const std::vector<worldtrace::sCell>& cells, const std::string& name) {
     int n = 0;
@@ -125,12 +114,6 @@ std::pair<int, int> ShopCell(const worldtrace::sDialog& shop, int listX, int pos
             shop.y + kShopListY + position / 4 * kShopCellPitch + kShopCell / 2};
 }
 
-// The last tile the client's trace gave for its own character.
-sTile LastOwnTile(const std::vector<std::string>& lines) {
-    const std::vector<sTile> tiles = worldtrace::OwnTiles(lines);
-    return tiles.empty() ? sTile{} : tiles.back();
-}
-
 // A character of that kind drawn well inside the view, 0 when none.
 int InViewOfKind(const std::vector<std::string>& lines, int kind) {
     for (const auto& [id, c] : worldtrace::Chars(lines))
@@ -146,64 +129,9 @@ std::string UnwrittenWords(const std::vector<worldtrace::sText>& texts) {
     return out;
 }
 
-class ClientOwnServerTest : public ::testing::Test {
+class ClientOwnServerTest : public ownroad::OwnServerRoad {
 protected:
-    void SetUp() override {
-        testsupport::WriteSampleGameFolder();
-        dir.Write("front.peer", testsupport::ReadFixture("client/SampleFront.peer"));
-        ASSERT_NO_FATAL_FAILURE(StartServers());
-    }
-    // The game server with the database manager's peer (on the database folder as the last run left
-    // it), then the front peer naming that server. Call with ASSERT_NO_FATAL_FAILURE.
-    void StartServers() {
-        ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path()));
-        ASSERT_TRUE(front.Start(VARDUN_PEER_PATH, {"--script", dir.Path() + "/front.peer", "--front-port", "0", "--world-port",
-                                                   std::to_string(own.gamePort), "--max-seconds", "200"}));
-        const std::string ports = front.WaitFor("PORT ", 5000);
-        unsigned game = 0, port = 0;
-        ASSERT_EQ(std::sscanf(ports.c_str(), "PORT %u %u", &game, &port), 2) << ports;
-        frontPort = static_cast<UI16>(port);
-    }
-    void TearDown() override {
-        other.Terminate(10000);
-        if (display) XCloseDisplay(display);
-        if (const char* f = std::getenv("VARDUN_WORLD_ERRORS")) {
-            FILE* out = std::fopen(f, "w");
-            for (const std::string& l : client.ErrorLines()) std::fprintf(out, "%s\n", l.c_str());
-            for (const std::string& l : other.ErrorLines()) std::fprintf(out, "OTHER %s\n", l.c_str());
-            std::fprintf(out, "FRONT %s\nDB %s\nSERVER %s\n", front.Last().c_str(), own.db.Last().c_str(),
-                         own.server.Last().c_str());
-            std::fclose(out);
-        }
-        front.Process().Terminate(5000);
-        own.Stop();
-    }
-    // Pumps until done() holds or the client ends; false then and after the limit.
-    bool Until(const std::function<bool()>& done, const std::function<void()>& act = nullptr,
-               UI32 limitMs = kStageLimitMs) {
-        const UI32 start = platform::GetMilliseconds();
-        while (platform::GetMilliseconds() - start < limitMs) {
-            front.Poll();
-            own.db.Poll();
-            client.ErrorLines();
-            other.ErrorLines();
-            if (display && !window) window = FindWindowOf(display, DefaultRootWindow(display), "Vardun", client.Pid());
-            if (display && !otherWindow && other.Pid() > 0)
-                otherWindow = FindWindowOf(display, DefaultRootWindow(display), "Vardun", other.Pid());
-            if (done()) return true;
-            if (!client.Running() || (other.Pid() > 0 && !other.Running())) return false;
-            if (act && window) act();
-            platform::SleepMs(20);
-        }
-        return false;
-    }
-    // Starts the client, types the login, picks the world and the first slot: the player's
-    // character stands on the village map at the tile the database holds. Again once the client
-    // has ended, it logs in again. Call with ASSERT_NO_FATAL_FAILURE.
-    void EnterVillage() {
-        ASSERT_NO_FATAL_FAILURE(Enter(client, window, "player", "LOGIN player 777", "ENTER 1 1 33 36",
-                                      sTile{kStartX, kStartY, kMap}, ""));
-    }
+    std::vector<sOtherClient> Others() override { return {{&other, &otherWindow}}; }
     // The same for the second player, his window beside the first one's.
     void EnterVillageAsTheOther() {
         if (window) realclient::MoveWindow(display, window, 0, 0);
@@ -211,68 +139,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Enter(other, otherWindow, peer::kSecondSampleAccount, "LOGIN friend 778", enter,
                                       sTile{kOtherX, kOtherY, kMap}, "/other", kViewWidth + 10));
     }
-    // One client's road in: started (its pictures in that folder under the pictures' one), its window
-    // moved to x, the account typed, the world and the first slot chosen, the database lines that
-    // show each.
-    void Enter(realclient::ClientProcess& process, Window& w, const char* account, const std::string& login,
-               const std::string& enter, const sTile& start, const std::string& pictures, int x = -1) {
-        const size_t logins = front.Count("RECV front 23"), accounts = own.db.Count(login),
-                     entries = own.db.Count(enter);
-        w = 0;
-        const char* shots = std::getenv("VARDUN_WORLD_SHOTS");
-        const std::string folder = shots ? shots + pictures : std::string();
-        if (shots) std::filesystem::create_directories(folder);
-        ASSERT_TRUE(process.Start(VARDUN_CLIENT_PATH,
-                                  {"VARDUN_TRACE=1", realclient::FrontPortVariable(frontPort), "ALSOFT_DRIVERS=null",
-                                   "ASAN_OPTIONS=detect_leaks=0", std::string(kStepPicturesVariable) + "=" + folder},
-                                  true));
-        if (!display) display = XOpenDisplay(nullptr);
-        ASSERT_NE(display, nullptr);
-        // windows come and go while the tree is walked: an error about a vanished one is no failure
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-
-        // the login dialog's boxes as ClientWorldTest types into them, then the world list's one row
-        // (at (126, 138) of the dialog at (98, -8), 212 x 23)
-        ASSERT_TRUE(Until([&] { return w != 0; })) << "no window";
-        if (x >= 0) realclient::MoveWindow(display, w, x, 0);
-        ASSERT_TRUE(Until([&] { return front.Count("RECV front 23") > logins; },
-                          [&] {
-                              if (!Every(2000)) return;
-                              realclient::TypeLogin(display, w, account);
-                          }))
-            << front.Last();
-        ASSERT_TRUE(Until([&] { return own.db.Count(login) > accounts; },
-                          [&] {
-                              if (Every(500)) realclient::DoubleClick(display, w, 330, 101);
-                          }))
-            << front.Last() << " / " << own.db.Last();
-
-        // the character select's button enters with the first slot; the server asks the database for it
-        ASSERT_TRUE(Until([&] { return own.db.Count(enter) > entries; },
-                          [&] {
-                              if (Every(1500)) Click(display, w, 105, 306);
-                          }))
-            << own.db.Last();
-        ASSERT_TRUE(Until([&] { return LastOwnTile(process.ErrorLines()) == start; }))
-            << "the own character is not on the village map; last tile " << LastOwnTile(process.ErrorLines()).x;
-    }
-    // Clicks the dialog of that index at (dx, dy) of it (dx below 0 counts from its right edge)
-    // until it is gone, once it is shown or after a few seconds without it; in the second player's
-    // client when asked. Call with ASSERT_NO_FATAL_FAILURE.
-    void Dismiss(int index, int dx, int dy, bool ofTheOther = false) {
-        realclient::ClientProcess& process = ofTheOther ? other : client;
-        const auto shown = [&] { return worldtrace::LastDialogs(process.ErrorLines()).count(index) != 0; };
-        Until(shown, nullptr, 10000);
-        ASSERT_TRUE(Until([&] { return !shown(); },
-                          [&] {
-                              if (!Every(1000)) return;
-                              const auto dialogs = worldtrace::LastDialogs(process.ErrorLines());
-                              if (!dialogs.count(index)) return;
-                              const worldtrace::sDialog& d = dialogs.at(index);
-                              Click(display, ofTheOther ? otherWindow : window,
-                                    dx >= 0 ? d.x + dx : d.x + d.width + dx, d.y + dy);
-                          }))
-            << "dialog " << index << " stays";
+    // Dismiss in the first player's client, or in the second's when asked.
+    using OwnServerRoad::Dismiss;
+    void Dismiss(int index, int dx, int dy, bool ofTheOther) {
+        if (ofTheOther) DismissIn(other, otherWindow, index, dx, dy);
+        else Dismiss(index, dx, dy);
     }
     // Clicks the control of the dialog that shows the words (in the process's window) until done
     // holds. Call with ASSERT_NO_FATAL_FAILURE.
@@ -302,42 +173,9 @@ protected:
         for (const std::string& k : Letters(text)) keys.push_back(k);
         realclient::ClickAndType(display, w, dialogs.at(dialog).x + bx, dialogs.at(dialog).y + by, keys);
     }
-    // A click of the view towards a tile of the map, a few tiles at most from the own character.
-    void WalkTowards(realclient::ClientProcess& process, Window w, int x, int y) {
-        // a tile step east is 40 pixels right and 20 down, a step south 40 left and 20 down
-        const sTile own = LastOwnTile(process.ErrorLines());
-        const int dx = x - own.x, dy = y - own.y;
-        int sx = (dx - dy) * 40, sy = (dx + dy) * 20;
-        const int scale = std::max({1, std::abs(sx) / 300 + 1, std::abs(sy) / 220 + 1});
-        sx /= scale;
-        sy /= scale;
-        Click(display, w, kViewWidth / 2 + sx, kViewHeight / 2 + sy);
-    }
-    // With VARDUN_WORLD_SHOTS=DIR, the client's picture of its screen there (step-N.png; the second
-    // player's in DIR/other).
-    void Shot(bool ofTheOther = false) {
-        if (!std::getenv("VARDUN_WORLD_SHOTS")) return;
-        platform::SleepMs(1500);
-        (ofTheOther ? other : client).Signal(SIGUSR1);
-        platform::SleepMs(500);
-    }
-    // True once every ms, for the acts repeated until the client answers.
-    bool Every(UI32 ms) {
-        if (platform::GetMilliseconds() - lastAct < ms) return false;
-        lastAct = platform::GetMilliseconds();
-        return true;
-    }
 
-    testsupport::TempGameFolder dir;
-    programtest::OwnServer own;
-    programtest::ChildLines front;
-    UI16 frontPort = 0;
-    realclient::ClientProcess client;
     realclient::ClientProcess other;  // the second player's, when a test starts it
-    Display* display = nullptr;
-    Window window = 0;
     Window otherWindow = 0;
-    UI32 lastAct = 0;
 };
 
 TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksChatsAndItsTileIsSavedAtTheEnd) {
@@ -888,7 +726,7 @@ TEST_F(ClientOwnServerTest, TwoPlayersTradeASalveAndMoneyUntilTheDealClosesAndFo
     // each notice that the money is on the offer closed with its close mark
     for (bool ofTheOther : {false, true}) ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_NOTIFYMSG, -12, 9, ofTheOther));
     Shot();
-    Shot(true);
+    Shot(other);
     // both accept (each click honoured once its button is back, three seconds after the last change);
     // the server swaps the offers and closes both windows
     ASSERT_TRUE(Until([&] { return !trading(client) && !trading(other); },

@@ -9,33 +9,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "client/frame/PresentedDump.h"
 #include "common/records/DialogIndexEntry.h"
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexSocial.h"
-#include "platform/Clock.h"
 #include "tests/client/world/WorldTrace.h"
-#include "tests/programs/server/ChildLines.h"
-#include "tests/programs/server/OwnServer.h"
-#include "tests/support/FixtureWriter.h"
-#include "tests/support/GameFolder.h"
-#include "tests/support/SampleGameFolder.h"
 
-// Xlib last: its macros would clash with the headers above.
-#include "tests/client/binary/RealClient.h"
+// Last: the road's fixture brings Xlib, whose macros would clash with the headers above.
+#include "tests/client/world/OwnServerRoad.h"
 
 namespace {
 
 using realclient::Click;
 using worldtrace::sDialog;
 
-constexpr UI32 kStageLimitMs = 60000;
 constexpr int kLogin = 47, kWorldList = 42, kExitConfirm = 21, kExitWindow = 22, kStatusBar = 13, kStatusMenu = 323,
               kSystemMenu = 325, kCountdown = 192;
 // Points in the windows, from their top left corners: the status bar's menu button, the status menu's
@@ -64,58 +54,16 @@ bool EverShown(const std::vector<std::string>& lines, int index) {
     return false;
 }
 
-class ClientOwnServerWindowsTest : public ::testing::Test {
+class ClientOwnServerWindowsTest : public ownroad::OwnServerRoad {
 protected:
     void SetUp() override {
-        testsupport::WriteSampleGameFolder();
-        ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path()));
-        dir.Write("front.peer", testsupport::ReadFixture("client/SampleFront.peer"));
-        ASSERT_TRUE(front.Start(VARDUN_PEER_PATH, {"--script", dir.Path() + "/front.peer", "--front-port", "0",
-                                                   "--world-port", std::to_string(own.gamePort), "--max-seconds", "280"}));
-        const std::string ports = front.WaitFor("PORT ", 5000);
-        unsigned game = 0, port = 0;
-        ASSERT_EQ(std::sscanf(ports.c_str(), "PORT %u %u", &game, &port), 2) << ports;
-        const char* shots = std::getenv("VARDUN_WORLD_SHOTS");
-        ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
-                                 {"VARDUN_TRACE=1", realclient::FrontPortVariable(static_cast<UI16>(port)),
-                                  "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0",
-                                  std::string(kStepPicturesVariable) + "=" + (shots ? shots : "")},
-                                 true));
-        display = XOpenDisplay(nullptr);
-        ASSERT_NE(display, nullptr);
-        // windows come and go while the tree is walked: an error about a vanished one is no failure
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    }
-    void TearDown() override {
-        if (display) XCloseDisplay(display);
-        front.Process().Terminate(5000);
-        own.Stop();
+        frontSeconds = 280;
+        ASSERT_NO_FATAL_FAILURE(OwnServerRoad::SetUp());
+        ASSERT_NO_FATAL_FAILURE(StartClient(client, ""));
     }
     const std::vector<std::string>& Lines() { return client.ErrorLines(); }
     std::map<int, sDialog> Dialogs() { return worldtrace::LastDialogs(Lines()); }
     bool Shown(int index) { return Dialogs().count(index) != 0; }
-    // Pumps until done() holds or the client ends; false then and after the limit.
-    bool Until(const std::function<bool()>& done, const std::function<void()>& act = nullptr,
-               UI32 limitMs = kStageLimitMs) {
-        const UI32 start = platform::GetMilliseconds();
-        while (platform::GetMilliseconds() - start < limitMs) {
-            front.Poll();
-            own.db.Poll();
-            Lines();
-            if (!window) window = realclient::FindWindow(display, DefaultRootWindow(display), "Vardun");
-            if (done()) return true;
-            if (!client.Running()) return false;
-            if (act && window) act();
-            platform::SleepMs(20);
-        }
-        return false;
-    }
-    // True once every ms, for the acts repeated until the client answers.
-    bool Every(UI32 ms) {
-        if (platform::GetMilliseconds() - lastAct < ms) return false;
-        lastAct = platform::GetMilliseconds();
-        return true;
-    }
     // A click at a point of the dialog of that index, as the last screen placed it.
     void ClickIn(int index, const int (&at)[2]) {
         const auto dialogs = Dialogs();
@@ -128,23 +76,8 @@ protected:
         });
     }
     bool Key(const char* name) { return realclient::Keys(display, {name}); }
-    // With VARDUN_WORLD_SHOTS=DIR, the client's picture of its screen there (step-N.png).
-    void Shot() {
-        if (!std::getenv("VARDUN_WORLD_SHOTS")) return;
-        platform::SleepMs(1500);
-        client.Signal(SIGUSR1);
-        platform::SleepMs(500);
-    }
     // A click that the client has had time to take, then a look at what it did.
     void Settle() { Until([] { return false; }, nullptr, 1500); }
-
-    testsupport::TempGameFolder dir;
-    programtest::OwnServer own;
-    programtest::ChildLines front;
-    realclient::ClientProcess client;
-    Display* display = nullptr;
-    Window window = 0;
-    UI32 lastAct = 0;
 };
 
 TEST_F(ClientOwnServerWindowsTest, QuestionsHoldTheClicksEscapeTurnsBackTheMinimapAndTheWindowsLieApart) {
