@@ -608,14 +608,17 @@ void WriteInterfacePictures() {
     WriteGameFile("NInterface/Common/Common_12X12_00_000.Spr", CheckBoxSheet());
     WriteGameFile("NInterface/Button/Button_16X15_00_000.Spr", SmallButtonSheet());
     WriteGameFile(kVolumeMarkSpr, VolumeMarks());
-    // the chat bar, three pieces in a row as high as the bar, and its view above it, nine pieces
+    // the chat bar, three pieces in a row as high as the bar, and its view above it, nine dark
+    // pieces under the chat's light lines
     Picture bar(8, 26);
     for (int c = 0; c < 3; ++c) EdgedFrame(bar, kPanel, kPanelEdge, c == 0, true, c == 2, true);
-    for (const char* name : {"NInterface/Interface/INTERFACE_344x42_CHAT.SPR", "NInterface/Interface/INTERFACE_344X26_00_000.SPR"})
+    for (const char* name :
+         {"NInterface/Interface/INTERFACE_344x42_CHAT.SPR", "NInterface/Interface/INTERFACE_344X26_00_000.SPR"})
         WriteGameFile(name, bar.Bytes());
-    for (const char* name : {"NInterface/Interface/INTERFACE_344X90_CHATEDIT.SPR", "NInterface/Interface/INTERFACE_344X160_CHATEDIT.SPR",
-                             "NInterface/Interface/INTERFACE_344X510_CHATEDIT.SPR"})
-        WriteGameFile(name, NinePieces(8, 8, kBox, kBoxEdge));
+    for (const char* name :
+         {"NInterface/Interface/INTERFACE_344X90_CHATEDIT.SPR", "NInterface/Interface/INTERFACE_344X160_CHATEDIT.SPR",
+          "NInterface/Interface/INTERFACE_344X510_CHATEDIT.SPR"})
+        WriteGameFile(name, NinePieces(8, 8, kOutline, kPanelEdge));
 }
 
 // A layout line in the sample's style: a control with its picture (sliced in that many pieces, or
