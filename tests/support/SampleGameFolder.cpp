@@ -464,9 +464,7 @@ constexpr const char* kNamedInterfacePictures[] = {
     "NInterface/Button/Button_16x18_00_000.SPR",      "NInterface/Button/Button_19x18_00_001.SPR",
     "NInterface/Button/Button_22x18_00_000.SPR",      "NInterface/Button/Button_34x33_00_000.SPR",
     "ninterface/button/BUTTON_63X12_00_000.SPR",
-    "NInterface/Common/Common_4X17_00_103.SPR",       "NInterface/Interface/INTERFACE_344X160_CHATEDIT.SPR",
-    "NInterface/Interface/INTERFACE_344X26_00_000.SPR", "NInterface/Interface/INTERFACE_344X510_CHATEDIT.SPR",
-    "NInterface/Interface/INTERFACE_344X90_CHATEDIT.SPR", "NInterface/Interface/INTERFACE_344x42_CHAT.SPR",
+    "NInterface/Common/Common_4X17_00_103.SPR",
     "NInterface/Interface/INTERFACE_4x4_00_000.SPR",  "NInterface/Interface/INTERFACE_616X26_00_000.SPR",
     "NInterface/Interface/Interface_1024x50_Statusbar.SPR", "NInterface/Interface/Interface_114X153_00_000.SPR",
     "NInterface/Interface/Interface_592x34_00_000.SPR", "NInterface/Interface/Interface_752x34_00_000.SPR",
@@ -481,8 +479,8 @@ constexpr const char* kNamedInterfacePictures[] = {
     "ninterface/image/IMAGE_20X22_00_000.SPR",        "ninterface/image/IMAGE_20X24_01_000.SPR",
     // the status bar's menu button
     "NInterface/Button/BUTTON_114x23_00_000.SPR",
-    // the pop-up list's arrows, the hint's page, the structures' buttons and the ruler's lists
-    "NInterface/Button/BUTTON_13x22_00_000.SPR", "NInterface/Image/Image_256x286_00_000.SPR",
+    // the pop-up list's strip and arrows, the hint's page, the structures' buttons and the ruler's lists
+    "NInterface/Interface/Interface_306x30_00_000.spr", "NInterface/Button/BUTTON_13x22_00_000.SPR", "NInterface/Image/Image_256x286_00_000.SPR",
     "ninterface/button/BUTTON_62X43_00_000.spr", "NInterface/Common/Common_4X20_00_103.Spr",
 };
 
@@ -610,6 +608,17 @@ void WriteInterfacePictures() {
     WriteGameFile("NInterface/Common/Common_12X12_00_000.Spr", CheckBoxSheet());
     WriteGameFile("NInterface/Button/Button_16X15_00_000.Spr", SmallButtonSheet());
     WriteGameFile(kVolumeMarkSpr, VolumeMarks());
+    // the chat bar, three pieces in a row as high as the bar, and its view above it, nine dark
+    // pieces under the chat's light lines
+    Picture bar(8, 26);
+    for (int c = 0; c < 3; ++c) EdgedFrame(bar, kPanel, kPanelEdge, c == 0, true, c == 2, true);
+    for (const char* name :
+         {"NInterface/Interface/INTERFACE_344x42_CHAT.SPR", "NInterface/Interface/INTERFACE_344X26_00_000.SPR"})
+        WriteGameFile(name, bar.Bytes());
+    for (const char* name :
+         {"NInterface/Interface/INTERFACE_344X90_CHATEDIT.SPR", "NInterface/Interface/INTERFACE_344X160_CHATEDIT.SPR",
+          "NInterface/Interface/INTERFACE_344X510_CHATEDIT.SPR"})
+        WriteGameFile(name, NinePieces(8, 8, kOutline, kPanelEdge));
 }
 
 // A layout line in the sample's style: a control with its picture (sliced in that many pieces, or
@@ -623,27 +632,33 @@ std::string StyledLine(const std::string& kind, const std::string& name, int x, 
 }
 
 // The pupil's window, which the game server's person record opens for a player below level 20
-// without a teacher: its frame and controls where the window's class puts them, at the view's left
-// edge, clear of the player's character in the view's middle at every screen mode, and of the
-// recommender question that the same first log-in centres on the screen (from x 430 on the sample's
-// 1,024 x 768 screen; on the 800 x 600 one the centred question stands partly over it). Its list is
-// as wide as its five columns.
+// without a teacher: its frame and controls where the window's class puts them, at the screen's top
+// beside the game screen's panels, clear of the player's character in the view's middle at every
+// screen mode, and above the recommender question that the same first log-in centres on the screen
+// (from y 278 on the 800 x 600 screen, lower on the larger ones). Its list is as wide as its five
+// columns, three rows seen at a time.
 void WriteChildLayout() {
-    std::string text = std::string("dialog>dialog,dialog_Child,80,150,344,400,") + kFrameSpr +
-                       ",344,400,1,9,0,0,,0,Teacher,0,1,1,\n";
-    text += StyledLine("editbox", "editbox_NONAME1", 4, 25, 336, 70, kBoxSpr, 9, ",1,1,");
+    std::string text = std::string("dialog>dialog,dialog_Child,348,40,344,232,") + kFrameSpr +
+                       ",344,232,1,9,0,0,,0,Teacher,0,1,1,\n";
+    text += StyledLine("editbox", "editbox_NONAME1", 4, 24, 336, 40, kBoxSpr, 9, ",1,1,");
     const struct {
         const char* name;
         int x, y;
         const char* caption;
-    } buttons[] = {{"button_NONAME1", 4, 370, "Help,"},      {"button_NONAME2", 204, 100, "Whisper,"},
-                   {"button_NONAME4", 274, 100, "Page,"},    {"button_NONAME5", 204, 370, "Take,"},
-                   {"button_NONAME6", 274, 370, "Whisper,"}};
+    } buttons[] = {{"button_NONAME1", 4, 204, "Help,"},     {"button_NONAME2", 204, 70, "Whisper,"},
+                   {"button_NONAME4", 274, 70, "Page,"},    {"button_NONAME5", 204, 204, "Take,"},
+                   {"button_NONAME6", 274, 204, "Whisper,"}};
     for (const auto& b : buttons) text += StyledLine("button", b.name, b.x, b.y, 66, 24, kButtonSpr, 3, b.caption);
-    const std::pair<const char*, int> labels[] = {
-        {"statictext_NONAME1", 100}, {"statictext_NONAME2", 120}, {"statictext_NONAME3", 145}, {"statictext_NONAME4", 345}};
-    for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 4, y, 190, 18, nullptr, 1, ",");
-    text += StyledLine("listbox", "listbox_NONAME1", 4, 165, 336, 175, kBoxSpr, 9, "0,0,18,1,");
+    const struct {
+        const char* name;
+        int x, y, w;
+        const char* caption;
+    } labels[] = {{"statictext_NONAME1", 4, 68, 190, "Your teacher,"},
+                  {"statictext_NONAME2", 4, 86, 190, ","},
+                  {"statictext_NONAME3", 4, 106, 190, "Players who teach,"},
+                  {"statictext_NONAME4", 74, 207, 126, ","}};
+    for (const auto& l : labels) text += StyledLine("statictext", l.name, l.x, l.y, l.w, 18, nullptr, 1, l.caption);
+    text += StyledLine("listbox", "listbox_NONAME1", 4, 126, 336, 74, kBoxSpr, 9, "0,0,18,1,");
     WriteGameFile("NInterface/Data/NTeacherDlg/DLG_Child.ddf", text);
 }
 
@@ -1640,8 +1655,17 @@ void WriteSampleNoticeWindows() {
                                                    {"button_NLetter2", "Newer"},
                                                    {"button_pimageminimized", "Letter"}});
     middle({letterstest::kNoticeAdminLayout, "dialog_NOTICE_ADMIN", letterstest::NoticeAdminControls()}, "Notice", 300);
-    middle({letterstest::kRecommendLayout, "dialog_RecommendPerson", letterstest::RecommendControls()},
-           "Who brought you?", 260);
+    // the recommender question, centred by its class, one row for the name and one for its three
+    // buttons: low enough to leave the screen's top to the teacher window of the same first log-in
+    WriteFlowLayout(letterstest::kRecommendLayout, "dialog_RecommendPerson", "Who brought you?", 80 + (800 - 260) / 2,
+                    160, 260,
+                    {{"editbox", "editbox_NONAME1/140x20", 1196},
+                     {"statictext", "statictext_NONAME1/28x20", 1200},
+                     {"statictext", "statictext_NONAME2/28x20", 1201},
+                     {"statictext", "statictext_NONAME3/26x20", 1202},
+                     {"button", "button_NONAME1/76x22", 1197},
+                     {"button", "button_NONAME2/76x22", 1198},
+                     {"button", "button_NONAME3/76x22", 1199}});
     SetLayoutCaptions(letterstest::kRecommendLayout,
                       {{"button_NONAME1", "Send"}, {"button_NONAME2", "Nobody"}, {"button_NONAME3", "Later"}});
     middle({letterstest::kAutoHuntingLayout, "dialog_AutoHunting", letterstest::AutoHuntingControls()}, "Check", 300);
@@ -2376,6 +2400,57 @@ void WriteSampleRouletteLayout() {
     WriteGameFile("NInterface/Image/SAMPLE_ROULETTE_BOARD.SPR", grid.Bytes());
     WriteGameFile("MiniGame/MonsterCorporation/Number.spr", SegmentDigits(15, 22));
     WriteGameFile("NInterface/Common/COMMON_10X13_00_000.SPR", SegmentDigits(10, 13));
+}
+
+// The block game's pictures, which its window draws whole (it has no frame nor layout): the
+// background with a well under the 8 x 8 board at (150, 116), the seven blocks (plain, lit and
+// breaking), the selection ring, the time gauge and the break effect.
+void WriteSampleBlockGamePictures() {
+    constexpr int kCell = 52, kBoardX = 150, kBoardY = 116, kBoard = 8 * kCell;
+    Picture back(722, 600);
+    back.Box(0, 0, 722, 600, kPanelEdge);
+    back.Box(1, 1, 721, 599, kPanel);
+    back.Box(1, 1, 721, 20, kTitleStrip);
+    back.Box(kBoardX - 4, kBoardY - 4, kBoardX + kBoard + 4, kBoardY + kBoard + 4, kBoxEdge);
+    back.Box(kBoardX, kBoardY, kBoardX + kBoard, kBoardY + kBoard, kBox);
+    back.AddFrame();
+    WriteGameFile("MiniGame/MonsterCorporation/MonsterCorporationBack.SPR", back.Bytes());
+    constexpr UI8 kBlockColours[7] = {kRed, kBlue, kGreen, kPurple, kWhite, kRoad, kTrunk};
+    Picture blocks(kCell, kCell);
+    for (int look = 0; look < 3; ++look)
+        for (UI8 colour : kBlockColours) {
+            blocks.Box(0, 0, kCell, kCell, look == 1 ? kWhite : kBox);
+            const int inset = look == 2 ? 14 : 4;  // a breaking block shrinks
+            blocks.Box(inset, inset, kCell - inset, kCell - inset, kOutline);
+            blocks.Box(inset + 2, inset + 2, kCell - inset - 2, kCell - inset - 2, colour);
+            blocks.AddFrame();
+        }
+    WriteGameFile("MiniGame/MonsterCorporation/MonsterCorporationBlock.SPR", blocks.Bytes());
+    Picture select(kCell, kCell);
+    select.Box(0, 0, kCell, 3, kOutline);
+    select.Box(0, kCell - 3, kCell, kCell, kOutline);
+    select.Box(0, 0, 3, kCell, kOutline);
+    select.Box(kCell - 3, 0, kCell, kCell, kOutline);
+    select.AddFrame();
+    WriteGameFile("MiniGame/MonsterCorporation/Select.spr", select.Bytes());
+    Picture cut(kCell, kCell);
+    for (int frame = 0; frame < 4; ++frame) {
+        cut.Ellipse(kCell / 2, kCell / 2, 6 + 6 * frame, 6 + 6 * frame, kWhite);
+        cut.AddFrame();
+    }
+    WriteGameFile("MiniGame/MonsterCorporation/Cut1.spr", cut.Bytes());
+    // the gauge: a piece every 2 pixels inside its 200 x 14 frame
+    Picture bar(2, 6);
+    bar.Box(0, 0, 2, 6, kGreen);
+    bar.AddFrame();
+    WriteGameFile("GImg/MakeItemDrawPart1.SPR", bar.Bytes());
+    Picture gauge(200, 14);
+    EdgedFrame(gauge, kBox, kBoxEdge, true, true, true, true);
+    WriteGameFile("GImg/MakeItemDrawPart2.SPR", gauge.Bytes());
+    Picture unused(2, 2);
+    unused.Box(0, 0, 2, 2, kBoxEdge);
+    unused.AddFrame();
+    WriteGameFile("GImg/MakeItemDrawPart3.SPR", unused.Bytes());
 }
 
 // The item mall's button on the game screen (no frame, no close: it stays while the screen shows)
@@ -4039,6 +4114,7 @@ void WriteSampleGameFolder() {
     WriteSampleStatusMenuButton();
     WriteSampleMakingLayouts();
     WriteSampleRouletteLayout();
+    WriteSampleBlockGamePictures();
     WriteSampleItemMallLayouts();
     WriteSampleNPCRepairLayout();
     WriteSampleLevelNotice();

@@ -45,16 +45,17 @@ const std::vector<sSampleWindowLayout>& SampleGameWindowLayouts() {
      0, 300, 200, 330},  // CNFriendChangeGroupNameDlg
     {"NInterface/Data/DLG_NQuest.ddf", "dialog_QUEST", "Quest",
      "imagestatic_PORTRAIT/80x80 editbox_EXPLAIN/270x80 imagestatic_EXPLAINSPR/80x80 | "
-     "statictext_CONDITION/80x40=Needs editbox_CONDITION/356x40 | statictext_QUESTREWARD/80x40=Reward "
-     "editbox_QUESTREWARD/356x40 | statictext_STATUS/80x40=Progress editbox_STATUS/356x40 | "
+     "statictext_CONDITION/80x40=Needs editbox_CONDITION/356x40 | statictext_QUESTREWARD/80x50=Reward "
+     "editbox_QUESTREWARD/356x50 | statictext_STATUS/80x40=Progress editbox_STATUS/356x40 | "
      "button_ACCEPT=Accept button_CANCELQUEST=Give_up button_OK=Done",
      0, 200, 100, 470},  // CNQuestDlg
     // the quest panel at the screen's bottom: the quest giver's words alone, or the quest's picture
-    // in its frame beside its requirement, title, reward and words, and the button that accepts
+    // in its frame beside its requirement, title, reward (three lines: experience, money and fame, or
+    // an item) and words, and the button that accepts
     {"NInterface/Data/NNewQuestDlg/DLG_NewQuest.ddf", "dialog_NewQuest", "",
      "statictext_NONAME4@10,6/400x20 statictext_NONAME5@14,32/88x88 statictext_NONAME6@10,28/96x96 "
      "statictext_NONAME7@10,130/96x20 editbox_NONAME1@114,28/386x20 editbox_NONAME2@114,50/386x20 "
-     "editbox_NONAME3@114,72/386x20 editbox_NONAME4@114,94/386x40 editbox_NONAME5@114,138/386x76 "
+     "editbox_NONAME3@114,72/386x50 editbox_NONAME4@114,126/386x28 editbox_NONAME5@114,158/386x56 "
      "editbox_NONAME6@10,28/490x186 button_NONAME2@430,4/52x20=Hide button_NONAME1@486,4/60x20=Close "
      "button_NONAME3@507,142/42x63!NInterface/button/BUTTON_42x63_00_000.SPR",
      0, 234, 330, 566, 222, true},  // CNNewQuestDlg

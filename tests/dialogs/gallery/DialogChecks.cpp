@@ -385,7 +385,7 @@ std::vector<sFinding> CheckDialog(const sCheckInput& in) {
         AddOnce(out, {kCheckName, "dialog", "title \"" + title + "\" is the name " + named->name});
     for (const std::string& check : TextFaults(title)) AddOnce(out, {check, "dialog", "title \"" + title + "\""});
     for (const std::string& key : in.textMisses) AddOnce(out, {kCheckText, "text " + key, "not in the tables"});
-    if (d.m_siKind == DIALOG_KIND_TOP && d.m_bClosable && title.empty())
+    if (in.checkTitle && d.m_siKind == DIALOG_KIND_TOP && d.m_bClosable && title.empty())
         AddOnce(out, {kCheckTitle, "dialog", "a closable window with no title"});
     for (const std::string& miss : in.layoutMisses) AddOnce(out, {kCheckLayout, miss, "not in the folder"});
     if (const std::string joined = JoinedWord(title, in.words); !joined.empty())

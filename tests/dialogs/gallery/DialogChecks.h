@@ -14,7 +14,7 @@ class CDialogController;
 
 namespace gallery {
 
-// The checks, by the short names the list of dialogs still failing uses.
+// The checks, by the short names the gallery reports them with.
 inline constexpr const char* kCheckName = "name";        // a caption equal to its control's layout name,
                                                          // or one letter on a button
 inline constexpr const char* kCheckText = "text";        // a missing-text marker, or a text lookup that missed
@@ -69,6 +69,7 @@ struct sCheckInput {
     bool checkClose = true;
     bool checkOutside = true;  // off where the dialog puts controls outside itself on purpose
     bool checkOver = true;     // off where the dialog lays controls over others on purpose
+    bool checkTitle = true;    // off where a closable window is built without a title on purpose
     // off where the window draws behind its controls itself or over a picture the screen draws: the
     // share it covers and its controls that draw nothing are not checked (missing pictures still are)
     bool checkMarks = true;
