@@ -2,7 +2,7 @@
 # Writes the dialog gallery: every dialog of the dialog table that builds a class, opened one at a
 # time in the sample game folder on the headless device at 800 x 600, checked, and written as a PNG
 # (dialog-INDEX.png) into build/gallery with an index page, index.html. Fails, naming the dialog and
-# the control, where a dialog fails a check its line of the still-failing list does not name
+# the control, where a dialog fails a check its exemptions do not cover
 # (tests/dialogs/gallery/DialogGalleryTest.cpp).
 #   bash tools/dialog-gallery.sh [FOLDER]   the pictures into FOLDER instead
 #   bash tools/dialog-gallery.sh --readme   also copies the README's three (the options window, the

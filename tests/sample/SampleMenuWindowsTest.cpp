@@ -346,7 +346,7 @@ TEST_P(SampleMenuWindowsTest, WindowsShownTogetherLieApartAndOffThePlayersCharac
     ASSERT_GT(pupil.w, 0);
     ASSERT_GT(asked.w, 0);
     if (client->GetScreenXSize() > 880) {
-        EXPECT_TRUE(apart(pupil, asked)) << pupil.x + pupil.w << " over " << asked.x;
+        EXPECT_TRUE(apart(pupil, asked)) << pupil.x << "," << pupil.y << " " << pupil.w << "x" << pupil.h << " over " << asked.x << "," << asked.y << " " << asked.w << "x" << asked.h;
     }
     EXPECT_TRUE(offMiddle(pupil));
 

@@ -632,22 +632,23 @@ std::string StyledLine(const std::string& kind, const std::string& name, int x, 
 }
 
 // The pupil's window, which the game server's person record opens for a player below level 20
-// without a teacher: its frame and controls where the window's class puts them, at the screen's top
-// beside the game screen's panels, clear of the player's character in the view's middle at every
-// screen mode, and above the recommender question that the same first log-in centres on the screen
-// (from y 278 on the 800 x 600 screen, lower on the larger ones). Its list is as wide as its five
-// columns, three rows seen at a time.
+// without a teacher: its frame and controls where the window's class puts them, near the screen's
+// top beside the game screen's panels and below the row of buff icons (whose panel would take the
+// close mark's clicks), clear of the player's character in the view's middle at every screen mode,
+// and above the recommender question that the same first log-in centres on the screen (from y 278 on
+// the 800 x 600 screen, lower on the larger ones). Its list is as wide as its five columns, two rows
+// seen at a time.
 void WriteChildLayout() {
-    std::string text = std::string("dialog>dialog,dialog_Child,348,40,344,232,") + kFrameSpr +
-                       ",344,232,1,9,0,0,,0,Teacher,0,1,1,\n";
+    std::string text = std::string("dialog>dialog,dialog_Child,348,66,344,206,") + kFrameSpr +
+                       ",344,206,1,9,0,0,,0,Teacher,0,1,1,\n";
     text += StyledLine("editbox", "editbox_NONAME1", 4, 24, 336, 40, kBoxSpr, 9, ",1,1,");
     const struct {
         const char* name;
         int x, y;
         const char* caption;
-    } buttons[] = {{"button_NONAME1", 4, 204, "Help,"},     {"button_NONAME2", 204, 70, "Whisper,"},
-                   {"button_NONAME4", 274, 70, "Page,"},    {"button_NONAME5", 204, 204, "Take,"},
-                   {"button_NONAME6", 274, 204, "Whisper,"}};
+    } buttons[] = {{"button_NONAME1", 4, 178, "Help,"},     {"button_NONAME2", 204, 70, "Whisper,"},
+                   {"button_NONAME4", 274, 70, "Page,"},    {"button_NONAME5", 204, 178, "Take,"},
+                   {"button_NONAME6", 274, 178, "Whisper,"}};
     for (const auto& b : buttons) text += StyledLine("button", b.name, b.x, b.y, 66, 24, kButtonSpr, 3, b.caption);
     const struct {
         const char* name;
@@ -656,9 +657,9 @@ void WriteChildLayout() {
     } labels[] = {{"statictext_NONAME1", 4, 68, 190, "Your teacher,"},
                   {"statictext_NONAME2", 4, 86, 190, ","},
                   {"statictext_NONAME3", 4, 106, 190, "Players who teach,"},
-                  {"statictext_NONAME4", 74, 207, 126, ","}};
+                  {"statictext_NONAME4", 74, 181, 126, ","}};
     for (const auto& l : labels) text += StyledLine("statictext", l.name, l.x, l.y, l.w, 18, nullptr, 1, l.caption);
-    text += StyledLine("listbox", "listbox_NONAME1", 4, 126, 336, 74, kBoxSpr, 9, "0,0,18,1,");
+    text += StyledLine("listbox", "listbox_NONAME1", 4, 126, 336, 48, kBoxSpr, 9, "0,0,18,1,");
     WriteGameFile("NInterface/Data/NTeacherDlg/DLG_Child.ddf", text);
 }
 
@@ -3970,13 +3971,12 @@ void WriteHuntingQuest() {
     std::string text;
     for (const std::string& l : lines) text += l + "\n";
     WriteGameFile("Quest/Battle1/" + std::to_string(kSampleHuntQuest) + "E.txt", text);
-    // its words, the same in every column, their lines ended where the window's width ends them
-    // (\r: a line's end)
+    // its words, the same in every column; the window wraps them at its width (\r: a line's end)
     std::string texts = "quest texts\n<data>\nkey\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
     const std::pair<const char*, const char*> words[] = {
         {"Title", "The raccoon hunt"},
         {"Greeting",
-         "Raccoons keep raiding the village's stores. Fell two of them in the meadow\\rsouth-west of the square "
+         "Raccoons keep raiding the village's stores. Fell two of them in the meadow south-west of the square "
          "and I will pay you for it."},
         {"Middle", "Two raccoons, in the meadow south-west of the square.\\rCome back to me once they are felled."},
         {"Clear", "Well done: the stores are safe for now. Here is what I promised."},

@@ -676,8 +676,12 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
 }
 
 // The first log-in opens the pupil's teacher window and asks who brought the new player: on each
-// screen neither window covers the other.
+// screen neither window covers the other, nor does a panel of the game screen cover either.
 TEST_F(DialogGallery, TheFirstLogInsTeacherWindowAndRecommenderQuestionLeaveEachOtherClear) {
+    // what the game screen shows at the top and around its edges as the player first enters (the
+    // minimap is a corner icon until opened)
+    const SI16 kScreenPanels[] = {DLG_PANNELDATEMONEY, DLG_PANNELCHARSTATUS, DLG_BUFFPANEL,
+                                  DLG_PREMIUMSTATUS,   DLG_MENUBAR,          DLG_CHAT,      DLG_STATUSBAR};
     sScreenRect view;
     for (const auto& [screenMode, kind] : {std::pair{1, RESOLUTION_800X600}, std::pair{2, RESOLUTION_1024X768}}) {
         ASSERT_TRUE(UseScreen(screenMode, kind, &view));
@@ -695,6 +699,15 @@ TEST_F(DialogGallery, TheFirstLogInsTeacherWindowAndRecommenderQuestionLeaveEach
             << "screen mode " << screenMode << ": the teacher at " << teacher->m_siX << "," << teacher->m_siY << " "
             << teacher->m_siWidth << "x" << teacher->m_siHeight << ", the question at " << question->m_siX << ","
             << question->m_siY << " " << question->m_siWidth << "x" << question->m_siHeight;
+        for (SI16 index : kScreenPanels) client->CreateInterface(index, false);
+        for (SI16 index : kScreenPanels) {
+            const CDialogBase* panel = client->GetDialog(index);
+            if (!panel || !panel->m_bCreated) continue;
+            for (const CDialogBase* d : {teacher, question})
+                EXPECT_TRUE(clear(*panel, *d)) << "screen mode " << screenMode << ": panel " << index << " at "
+                                               << panel->m_siX << "," << panel->m_siY << " " << panel->m_siWidth << "x"
+                                               << panel->m_siHeight << " covers " << d->m_siX << "," << d->m_siY;
+        }
         for (const CDialogBase* d : {teacher, question}) {
             EXPECT_GE(d->m_siX, cltClient::kViewMarginX) << screenMode;
             EXPECT_GE(d->m_siY, cltClient::kViewMarginY) << screenMode;
@@ -702,6 +715,8 @@ TEST_F(DialogGallery, TheFirstLogInsTeacherWindowAndRecommenderQuestionLeaveEach
             EXPECT_LE(d->m_siY + d->m_siHeight, client->GetScreenYSize()) << screenMode;
         }
         for (SI16 index : {DLG_CHILD, DLG_RECOMMENDPERSON}) client->DestroyInterface(client->GetDialog(index));
+        for (SI16 index : kScreenPanels)
+            if (CDialogBase* panel = client->GetDialog(index)) client->DestroyInterface(panel);
         if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get())) mgr->ProcessDeletes();
     }
 }
