@@ -39,6 +39,7 @@ struct stBuf;
 
 // The parts of the person record the server marks and sends once per pass.
 constexpr SI32 kUpdateSwitchCount = 18;
+static_assert(static_cast<SI32>(eUpdateKind::WorldMoney) == kUpdateSwitchCount - 1);
 struct sUpdateSwitch {
     UI8 uiOn = 0;
     SI32 siArgument = 0;
@@ -129,6 +130,7 @@ public:
     void SetWarp(const sWarpInfo& warp, SI32 reason) override;
     // Kinds 0..17 only: the part is sent whole at the next pass.
     void SetUpdateSwitch(SI32 kind, SI32 on, SI32 argument) override;
+    using cltCharCommon::SetUpdateSwitch;
     void SetSpawnGroup(SI32 value) override { siSpawnGroup = value; }
     SI32 GetSpawnGroup() const { return siSpawnGroup; }
     void SetLastMsgClock(UI32 clock) override { dwLastMsgClock = clock; }

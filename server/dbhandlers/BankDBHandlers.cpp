@@ -15,21 +15,18 @@
 
 namespace {
 
-constexpr SI32 kUpdateMoney = 1;
-constexpr SI32 kUpdateBank = 4;
-
 void SetAccount(cltCharServer& c, SI64 balance, const sIntPair& number, SI32 value) {
     cltPersonInfo* p = c.GetPersonInfo();
     p->clBankMoney.Set(balance);
     p->clBankAccount = number;
     p->siValue9 = value;
-    c.SetUpdateSwitch(kUpdateBank, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::Bank, 1, 0);
 }
 void SetAccount(cltCharServer& c, const sBankAccountWire& a) { SetAccount(c, a.siBalance, a.clAccount, a.siValue); }
 
 void SetMoney(cltCharServer& c, SI64 money) {
     c.GetPersonInfo()->clIP.siMoney = money;
-    c.SetUpdateSwitch(kUpdateMoney, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::Status, 1, 0);
 }
 
 cltBankUnit* Bank(cltServer* server, SI32 village) {

@@ -27,7 +27,6 @@ constexpr SI32 kHouseKind = 1;  // the rented-unit list's kind of a house
 constexpr SI32 kInventorySlots = 80;
 constexpr SI32 kApplyVillages = 80;  // the applicant answers' villages 0..79
 constexpr SI32 kMaxUnpaidMonths = 3;
-constexpr SI32 kUpdateHorses = 12;
 constexpr SI32 kUseReasonExpired = 1;
 constexpr SI32 kNeverExpiringGrade = 5;
 constexpr SI16 kTakenItemUnique = 24025;
@@ -317,10 +316,10 @@ void MoveHorse(cltServer* server, const UI8* record, bool intoHouse) {
     if (intoHouse) {
         SendAnswer<GAMEMSG_RESPONSE_HOUSESTABLE_IN>(*c, answer);
         c->SendMsg7218(horses.siCurrentHorseIndex);
-        c->SetUpdateSwitch(kUpdateHorses, 1, 0);
+        c->SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
     } else {
         SendAnswer<GAMEMSG_RESPONSE_HOUSESTABLE_OUT>(*c, answer);
-        c->SetUpdateSwitch(kUpdateHorses, 1, 0);
+        c->SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
         c->SendMsg7218(horses.siCurrentHorseIndex);
     }
 }
@@ -337,7 +336,7 @@ void DoMsg_DBMSG_RESPONSE_SETHOUSEHORSE(cltServer* server, const UI8* record) {
     if (!c) return;
     const cltGameMsgResponse_HouseStableSet answer{r.clHead.siVillage, r.clHead.siHouseIndex, r.siStall, r.clHorse};
     SendAnswer<GAMEMSG_RESPONSE_HOUSESTABLE_SET>(*c, answer);
-    c->SetUpdateSwitch(kUpdateHorses, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
 }
 
 // 1535: an item made into a storage slot.

@@ -209,7 +209,7 @@ void DoMsg_DBMSG_RESPONSE_SETITEMVALUE(cltServer* server, const UI8* record) {
     cltCharServer* c = ById(server, r.clSlot.clHead, r.clSlot.siPersonID);
     if (!c) return;
     if (IsPersonItemSlot(r.clSlot.siItemPos)) PutSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
-    c->SetUpdateSwitch(1, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
     sItemValueBody body{r.siValue1, r.siValue2, r.clSlot.clItem};
     SendAnswer<GAMEMSG_RESPONSE_RPBUY>(*c, body);
 }

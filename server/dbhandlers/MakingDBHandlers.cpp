@@ -239,7 +239,7 @@ void ServeMakeOrder(cltCharServer& maker, cltCharServer& receiver, const sDBResp
     sPersonShopData& shop = receiver.clShopData;
     cltItem& order = shop.clItem[0];
     if (receiver.IsShopOpen() && shop.siShopMode == kShopMakeOrder && order.siUnique == r.siOrderUnique) {
-        receiver.SetUpdateSwitch(1, 1, 0);
+        receiver.SetUpdateSwitch(eUpdateKind::Status, 1, 0);
         if (r.siMadeNum > 0) {
             const sMakeOrderDoneBody done{static_cast<SI16>(maker.GetId()), 1, r.siOrderUnique, r.siMadeNum};
             SendAnswer<GAMEMSG_RESPONSE_MAKEPERSONALSHOP>(maker, done);

@@ -31,7 +31,7 @@ void PayVillageShare(cltServer* server, SI32 village, SI64 price) {
 
 void SetMoney(cltCharServer& c, SI64 money) {
     c.GetPersonInfo()->clIP.siMoney = money;
-    c.SetUpdateSwitch(1, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::Status, 1, 0);
 }
 
 void SendPaid(cltCharServer& c, SI64 money, SI64 amount, SI32 reason) {

@@ -31,7 +31,6 @@ constexpr SI32 kNewMarketBuyOption = 39;
 constexpr SI64 kUnknownPrice = 20;
 constexpr SI32 kListingFeeReason = 34;
 constexpr SI32 kRulerOffice = 7;
-constexpr SI32 kSwitchMoney = 1, kSwitchBank = 4;
 
 bool IsInvSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
 cltItemPriceTable* NewMarketPrices(cltServer* server) {
@@ -110,7 +109,7 @@ void DoMsg_DBMSG_RESPONSE_NEWMARKETBUY(cltServer* server, const UI8* record) {
     if (!c || !c->GetPersonInfo() || r.siResult != 1 || c->GetPersonID() != r.siPersonID) return;
     TakeNewPrice(server, r);
     c->GetPersonInfo()->clIP.siMoney = r.siMoney;
-    c->SetUpdateSwitch(kSwitchMoney, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
     if (!IsInvSlot(r.siInvSlot)) return;
     cltItem item = r.clInvItem;
     c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] = item;
@@ -180,7 +179,7 @@ void DoMsg_DBMSG_RESPONSE_BANKDEPOSITCHANGE(cltServer* server, const UI8* record
         }
     if (cltCharServer* c = DBOnlinePerson(server, r.siPersonID); c && c->GetPersonInfo()) {
         c->GetPersonInfo()->clBankMoney.Set(r.siDeposit);
-        c->SetUpdateSwitch(kSwitchBank, 1, 0);
+        c->SetUpdateSwitch(eUpdateKind::Bank, 1, 0);
     }
 }
 
@@ -228,7 +227,7 @@ void DoMsg_DBMSG_RESPONSE_NEWMARKETORDER(cltServer* server, const UI8* record) {
     SI64& money = c->GetPersonInfo()->clIP.siMoney;
     if (r.siFee <= 0 || money < r.siFee) return;
     money -= r.siFee;
-    c->SetUpdateSwitch(kSwitchMoney, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
     const sDBRequest_ChangeMoney pay(r.siPersonID, static_cast<SI16>(c->GetId()), kListingFeeReason, -r.siFee);
     server->SendDBMsg(2, &pay, sizeof pay);
     const SI64 half = r.siFee / 2;

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr SI32 kUpdateInventory = 3;
 constexpr SI32 kNoticeTitle = 6134, kOpenText = 6135, kCloseText = 6136;
 constexpr SI32 kPresentSlots = 10;
 constexpr SI32 kHallPresents = 3;
@@ -112,7 +111,7 @@ void DoMsg_DBMSG_RESPONSE_FEASTSTORAGEINPUT(cltServer* server, const UI8* record
     } else {
         slot->Init();
     }
-    c->SetUpdateSwitch(kUpdateInventory, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Items, 1, 0);
 }
 
 // 2415: the storage entry as it is now, and the slot that took the items.
@@ -127,7 +126,7 @@ void DoMsg_DBMSG_RESPONSE_FEASTSTORAGEOUTPUT(cltServer* server, const UI8* recor
     slot->Init();
     slot->InitUnique(r.siInvUnique);
     slot->siItemNum = r.siInvCount;
-    c->SetUpdateSwitch(kUpdateInventory, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Items, 1, 0);
 }
 
 // 2417: a present slot handed out: shared among the persons on the village's map.

@@ -142,7 +142,7 @@ void DoMsg_ShopTrade(cltServer* server, const UI8* record) {
     if (customer) {
         PutItemSlot(*customer, r.siCustomerPos, r.clCustomerItem);
         customer->GetPersonInfo()->clIP.siMoney = r.siCustomerMoney;
-        customer->SetUpdateSwitch(1, 1, 0);
+        customer->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
         const sShopTradeBody done{r.siCustomerCharID, 1, unique, 0, 0};
         SendToOwnClient(*customer, answer, done);
         SendShopUpdate(*customer, r, shop, unique, true, kBuying);
@@ -151,7 +151,7 @@ void DoMsg_ShopTrade(cltServer* server, const UI8* record) {
     if (!owner) return;
     PutItemSlot(*owner, r.siOwnerPos, r.clOwnerItem);
     owner->GetPersonInfo()->clIP.siMoney = r.siOwnerMoney;
-    owner->SetUpdateSwitch(1, 1, 0);
+    owner->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
     if (kBuying && owner->clShopKeptItem.siUnique > 0) {
         const sDBRequest_UseItem use(static_cast<UI16>(owner->GetId()), owner->GetPersonID(), owner->siShopKeptPos,
                                      owner->clShopKeptItem, 0);

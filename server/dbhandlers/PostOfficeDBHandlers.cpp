@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr SI32 kUpdateMoney = 1;
-constexpr SI32 kUpdateItems = 3;
-constexpr SI32 kUpdateHorses = 12;
 constexpr SI32 kQuestPostItem = 48;
 constexpr SI32 kEntryItem = 65536;
 constexpr SI32 kEntryMoney = 3 * 65536;
@@ -35,12 +32,12 @@ constexpr char kGMName[] = "[GM]";
 
 void SetMoney(cltCharServer& c, SI64 money) {
     c.GetPersonInfo()->clIP.siMoney = money;
-    c.SetUpdateSwitch(kUpdateMoney, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::Status, 1, 0);
 }
 
 void SetSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
     c.GetPersonInfo()->clCharItem.clItem[slot] = item;
-    c.SetUpdateSwitch(kUpdateItems, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::Items, 1, 0);
 }
 
 // The parcel letter to the receiver: "[GM]" for a game master's sending, else the sender's name
@@ -71,7 +68,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_SENDITEM(cltServer* server, const UI8* reco
         slot.siUnique = static_cast<SI16>(r.siItemUnique);
         slot.siItemNum = r.siCountLeft;
     }
-    c->SetUpdateSwitch(kUpdateItems, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Items, 1, 0);
     SetMoney(*c, r.siMoney);
     SendParcelLetter(server, r.siReceiverPersonID, r.siGMFlag == 1, c->GetName());
     c->SaveQuestCondition(kQuestPostItem);
@@ -219,7 +216,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_GETKEPTHORSE(cltServer* server, const UI8* 
     if (c->GetPersonID() != r.siPersonID) return;
     cltPersonHorseInfo& horses = c->GetPersonInfo()->clHorseInfo;
     if (cltHorse* entry = horses.GetHorseEntry(r.siHorseIndex)) *entry = r.clHorse;
-    c->SetUpdateSwitch(kUpdateHorses, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
     c->SendMsg7218(horses.siCurrentHorseIndex);
     c->GetPersonInfo()->clIP.siMoney = r.siMoney;
     SendAnswer<GAMEMSG_RESPONSE_POSTOFFICE_MONEY>(*c, r.siMoney);

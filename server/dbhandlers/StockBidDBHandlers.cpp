@@ -39,7 +39,6 @@ constexpr SI32 kMoneyFlowSubscription = 11;
 constexpr SI32 kInOutCounterpart = 1, kInOutBidSale = 4;
 constexpr SI64 kMostBankDeposit = 1000000000;
 constexpr SI32 kDrawGiven = 1, kDrawRefused = 2;
-constexpr SI32 kSwitchBank = 4, kSwitchHoldings = 5;
 
 // A village's total stocks grow; a count past the 32-bit range stays as it was.
 void AddTotalStock(cltCityHallPart& hall, SI32 stocks) {
@@ -63,12 +62,12 @@ void SendDB(cltServer* server, const T& request) {
 void AddHolding(cltCharServer& c, SI32 village, SI32 stocks) {
     if (!c.GetPersonInfo()) return;
     StockHoldings::AddStock(c.GetPersonInfo()->clStockAccount, village, stocks);
-    c.SetUpdateSwitch(kSwitchHoldings, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::StockHoldings, 1, 0);
 }
 void SetHolding(cltCharServer& c, SI32 village, SI32 stocks) {
     if (!c.GetPersonInfo()) return;
     StockHoldings::SetStock(c.GetPersonInfo()->clStockAccount, village, stocks);
-    c.SetUpdateSwitch(kSwitchHoldings, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::StockHoldings, 1, 0);
 }
 void SendPurchase(cltCharServer& c, SI32 village, SI32 stocks, SI64 price) {
     SendAnswer<GAMEMSG_RESPONSE_STOCKPURCHASE>(c, cltGameMsgResponse_StockPurchase{village, stocks, price});
@@ -327,7 +326,7 @@ void DoMsg_DBMSG_RESPONSE_EXECUTESTOCKOFFERINGORDER(cltServer* server, const UI8
             cltMoney& bank = c->GetPersonInfo()->clBankMoney;
             const SI64 after = SumMoney(bank.itMoney, r.siMoney);
             if (after <= kMostBankDeposit) bank.Set(after);
-            c->SetUpdateSwitch(kSwitchBank, 1, 0);
+            c->SetUpdateSwitch(eUpdateKind::Bank, 1, 0);
         }
     }
     sLetterStockOffering letter;
@@ -346,7 +345,7 @@ void DoMsg_DBMSG_RESPONSE_GETPERSONSTOCKINFO(cltServer* server, const UI8* recor
     cltCharServer* c = DBCharOfId(server, r.usHolderCharID);
     if (r.siResult != 1 || !c || !c->GetPersonInfo()) return;
     std::memcpy(static_cast<void*>(&c->GetPersonInfo()->clStockAccount), r.uiHoldings, sizeof r.uiHoldings);
-    c->SetUpdateSwitch(kSwitchHoldings, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::StockHoldings, 1, 0);
 }
 
 // 1353: stocks exchanged; the village's total as the database left it.

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr const char* kBuySummonLog = "Config\\BuySummon.log";
-constexpr SI32 kSummonPart = 13;
 constexpr SI32 kQuestSummonEvolve = 70;
 constexpr SI32 kQuestSummonScroll = 73;
 constexpr UI8 kTakenIn = 2;
@@ -258,7 +257,7 @@ void DoMsg_DBMSG_RESPONSE_BUYSUMMON(cltServer* server, const UI8* record) {
     const sMsgSummonSold body{static_cast<SI16>(c->GetId()), static_cast<SI16>(r.clHead.clHead.siResult), r.siSummonIndex,
                               r.siPrice, r.siValue, r.siMoney};
     SendAnswer<GAMEMSG_RESPONSE_SUMMONTRADE_SELL>(*c, body);
-    c->SetUpdateSwitch(kSummonPart, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Summons, 1, 0);
 }
 
 // ---- the summon dialog's actions ----
@@ -408,7 +407,7 @@ void DoMsg_DBMSG_RESPONSE_SETSUMMONSLOT(cltServer* server, const UI8* record) {
     body.clSummon = r.clSummon;
     body.clItems = r.clItems;
     SendAnswer<GAMEMSG_RESPONSE_SUMMONSLOT>(*c, body);
-    c->SetUpdateSwitch(kSummonPart, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Summons, 1, 0);
     if (!server->IsCountrySwitch(Switch_SummonHouse) && r.clSummon.uiValueA == kCalledOnPlacing && !c->GetSummonCharId())
         CallOut(*c, summons.clSummon[index]);
 }
@@ -422,7 +421,7 @@ void DoMsg_DBMSG_RESPONSE_DELETESUMMON(cltServer* server, const UI8* record) {
     Summons(*c).ClearSummon(index);
     Summons(*c).clEquip[index].Clear();
     SendAnswer<GAMEMSG_RESPONSE_SUMMONSLOTDEL>(*c, sMsgSummonSlotDel{static_cast<SI16>(c->GetId()), r.uiSummonIndex, 0});
-    c->SetUpdateSwitch(kSummonPart, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Summons, 1, 0);
     TakeSummonIn(*c, index);
 }
 

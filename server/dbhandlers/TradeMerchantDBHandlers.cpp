@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* kLogFile = "Config/TradeMerchant.log";
-constexpr SI32 kUpdateHorse = 12;
 
 void Log(cltServer* server, const char* format, ...) NLIB_PRINTF(2, 3);
 void Log(cltServer* server, const char* format, ...) {
@@ -129,7 +128,7 @@ void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYHORSEFROMPERSON(cltServer* server, con
     c->SendMsg7218(horses.siCurrentHorseIndex);
     const sHorseSoldBody sold{r.siPrice, r.siMoney};
     SendAnswer<GAMEMSG_RESPONSE_TRADEMERCHANTHORSESELL>(*c, sold);
-    c->SetUpdateSwitch(kUpdateHorse, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
 }
 
 void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYITEM(cltServer* server, const UI8* record) {

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr SI32 kUpdateBank = 4;
-constexpr SI32 kUpdateWorldMoney = 17;
 constexpr SI32 kLastPersonId = 2999;
 
 cltWorldMoneyMarket* Market(cltServer* server) { return MainManager<cltWorldMoneyMarket>(server); }
@@ -82,8 +80,8 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_BUYORDER(cltServer* server, const UI8* reco
             seller->GetPersonInfo()->clBankMoney.Set(r.siSellerBank);
             Account(*seller).siTradeValue1 = r.siLeft;
             if (r.siLeft == 0) Account(*seller).siTradeValue2 = 0;
-            seller->SetUpdateSwitch(kUpdateBank, 1, 0);
-            seller->SetUpdateSwitch(kUpdateWorldMoney, 1, 0);
+            seller->SetUpdateSwitch(eUpdateKind::Bank, 1, 0);
+            seller->SetUpdateSwitch(eUpdateKind::WorldMoney, 1, 0);
         }
         sLetterWorldMoneySold letter;
         letter.siAmount = r.siBought;
@@ -142,7 +140,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_SET(cltServer* server, const UI8* record) {
     cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID);
     if (!c || r.siResult != 1) return;
     Account(*c).siWorldMoney = r.siWorldMoney;
-    c->SetUpdateSwitch(kUpdateWorldMoney, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::WorldMoney, 1, 0);
     struct {
         char szName[20];
         UI8 uiZero[4];
