@@ -277,7 +277,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_DONATE(cltServer* server, const UI8* record) {
         server->SendDBMsg(0, &points, sizeof points);
     }
     if (cltCharServer* c = Asker(server, r.clHead)) {
-        c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+        c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
         const SI64 extra[2] = {r.siAmount, r.siMoney};
         SendRecordAnswer(*c, GAMEMSG_RESPONSE_GUILD_PAY, r.clHead.siResult, 0, *guild, extra, sizeof extra);
     }

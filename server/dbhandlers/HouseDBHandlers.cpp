@@ -55,12 +55,6 @@ cltCharServer* Holder(cltServer* server, SI32 charId, SI32 personId) {
     return c && c->GetPersonInfo() ? c : nullptr;
 }
 
-void SendPersonItem(cltCharServer& c, SI32 slot, const cltItem& item) {
-    sPersonItemChange change;
-    change.Set(slot, 0, 0, 0, &item, 0, 0);
-    SendToOwnClient(c, kMsgPersonItemChange, change);
-}
-
 void SendStorageItem(cltCharServer& c, SI32 village, SI32 house, SI32 slot, const cltItem& item) {
     cltGameMsgResponse_HouseStorageItem answer{};
     answer.siVillage = static_cast<SI16>(village);
@@ -172,8 +166,7 @@ void DoMsg_DBMSG_RESPONSE_MOVEITEMINVTOHOUSE(cltServer* server, const UI8* recor
     if (!unit || !unit->SetStoredItem(r.siHouseIndex, r.siStorageSlot, &r.clStorageItem)) return;
     cltCharServer* c = Holder(server, r.clHead.usCharID, r.siPersonID);
     if (!c) return;
-    c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] = r.clInvItem;
-    SendPersonItem(*c, r.siInvSlot, r.clInvItem);
+    c->PutItem(r.siInvSlot, r.clInvItem);
     SendStorageItem(*c, r.siVillage, r.siHouseIndex, r.siStorageSlot, r.clStorageItem);
 }
 
@@ -186,8 +179,7 @@ void DoMsg_DBMSG_RESPONSE_MOVEITEMHOUSETOINV(cltServer* server, const UI8* recor
     cltCharServer* c = Holder(server, r.clHead.usCharID, r.siPersonID);
     if (!c) return;
     const cltItem& item = r.clInvItem;
-    c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] = item;
-    SendPersonItem(*c, r.siInvSlot, item);
+    c->PutItem(r.siInvSlot, item);
     SendStorageItem(*c, r.siVillage, r.siHouseIndex, r.siStorageSlot, r.clStorageItem);
     SI32 days = 0;
     if (item.siUnique <= 0 || item.uiDateUseDay == 0 || !server->GetItemRemainDays(&item, days) || days >= 0 ||
@@ -257,7 +249,7 @@ void DoMsg_DBMSG_RESPONSE_ENDHOUSECONTRACT(cltServer* server, const UI8* record)
         if (renter) RemoveRentedUnit(*renter, kHouseKind, r.siVillage, r.siHouseIndex);
         ++server->clServerStatistics.siHouseContractEnds;
     } else if (r.siKind == 3 && renter) {
-        SetPersonMoney(*renter, r.siMoney);
+        renter->SetMoneyFromAnswer(r.siMoney);
         RemoveRentedUnit(*renter, kHouseKind, r.siVillage, r.siHouseIndex);
         char text[sizeof r.szText + 1] = {};
         std::memcpy(text, r.szText, sizeof r.szText);
@@ -282,7 +274,7 @@ void DoMsg_DBMSG_RESPONSE_BUILDHOUSESTABLE(cltServer* server, const UI8* record)
     house->clStorage.uiHorseFlag[r.siStall] = 1;
     cltCharServer* c = Holder(server, r.clHead.siCharID, r.clHead.siPersonID);
     if (!c) return;
-    c->GetPersonInfo()->clIP.siMoney -= r.siCost;
+    c->TakeMoney(r.siCost, eRecordNotice::Silent);
     cltGameMsgResponse_HouseStablePay answer{};
     answer.siVillage = r.clHead.siVillage;
     answer.siHouseIndex = r.clHead.siHouseIndex;
@@ -362,7 +354,7 @@ void DoMsg_DBMSG_RESPONSE_HOUSEITEMTAKEN(cltServer* server, const UI8* record) {
     if (cltItemManager* items = MainManager<cltItemManager>(server)) items->AddItemStatMakeNum(kTakenItemUnique, kTakenItemCount);
     cltCharServer* c = Holder(server, r.clHead.siCharID, r.clHead.siPersonID);
     if (!c) return;
-    c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] = r.clItem;
+    c->PutItem(r.siInvSlot, r.clItem, eRecordNotice::Silent);
     const cltGameMsgResponse_HouseSlotItem answer{r.clHead.siVillage, r.clHead.siHouseIndex, r.siInvSlot, r.clItem};
     SendAnswer<GAMEMSG_RESPONSE_HOUSESTORAGE_OUT>(*c, answer);
 }

@@ -96,7 +96,7 @@ void DoMsg_DBMSG_RESPONSE_ORDERMARKET(cltServer* server, const UI8* record) {
     if (!c) return;
     cltPersonInfo* person = c->GetPersonInfo();
     if (person && c->GetPersonID() == order.siPersonID) {
-        if (IsInvSlot(r.siInvSlot)) PutItemSlot(*c, r.siInvSlot, r.clInvItem);
+        if (IsInvSlot(r.siInvSlot)) c->PutItem(r.siInvSlot, r.clInvItem);
         if (!person->uiMarketPremium && r.siFee > 0 && person->clIP.siMoney >= r.siFee) {
             const sDBRequest_ChangeMoney pay(order.siPersonID, static_cast<SI16>(c->GetId()), kOrderFeeReason, -r.siFee);
             server->SendDBMsg(2, &pay, sizeof pay);
@@ -134,10 +134,9 @@ bool SettlePurchase(cltServer* server, const sDBResponse_TradeMarket& r) {
     if (cltMarketManager* market = Market(server)) StoreChangedOrder(*market, order);
     if (r.clInvItem.siUnique != 0 && r.siPrice != 0) LearnPrice(server, r.clInvItem.siUnique, r.siPrice, r.siBought);
     if (cltCharServer* buyer = DBCharOfPerson(server, r.clHead.usCharID, r.siBuyerPersonID); buyer && buyer->GetPersonInfo()) {
-        buyer->GetPersonInfo()->clIP.siMoney = r.siBuyerMoney;
-        buyer->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
+        buyer->SetMoneyFromAnswer(r.siBuyerMoney);
         if (IsInvSlot(r.siInvSlot)) {
-            PutItemSlot(*buyer, r.siInvSlot, r.clInvItem);
+            buyer->PutItem(r.siInvSlot, r.clInvItem);
             buyer->UpdateTimedRecord(kQuestBought, r.clInvItem.siUnique, r.siBought);
         }
     }
@@ -220,7 +219,7 @@ void DoMsg_DBMSG_RESPONSE_GETITEMFROMMARKET(cltServer* server, const UI8* record
     if (!person || c->GetPersonID() != r.siPersonID || !IsAccountSlot(r.siAccountSlot) || !IsInvSlot(r.siInvSlot)) return;
     person->clMarketAccount.clItem[r.siAccountSlot] = r.clAccountItem;
     c->SetUpdateSwitch(eUpdateKind::MarketAccount, 1, 0);
-    PutItemSlot(*c, r.siInvSlot, r.clInvItem);
+    c->PutItem(r.siInvSlot, r.clInvItem);
 }
 
 // 1411: a page of prices; the last page gives every item still without a price 20.

@@ -68,12 +68,6 @@ void SendDB(cltServer* server, const Request& request, SI32 session = 0) {
     server->SendDBMsg(session, &request, sizeof request);
 }
 
-// The slot takes the database's item and the client hears of it.
-void PutSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
-    c.GetPersonInfo()->clCharItem.clItem[slot] = item;
-    c.SendItemSlot(slot, 0, 0, 0);
-}
-
 // A skill total that grew advances the server event quest by the new total.
 void SkillQuestProgress(cltServer* server, const cltCharServer& c, SI32 before, SI32 after) {
     if (after <= before || !server->IsCountrySwitch(Switch_Server_Event)) return;
@@ -98,7 +92,7 @@ void DoMsg_DBMSG_RESPONSE_INITSTATUS(cltServer* server, const UI8* record) {
     warp.Set(1, kResetMap, 0, 0, kResetX, kResetY, -1, -1);
     c->SetWarp(warp, kResetWarpReason);
     if ((r.siReason == 2 || r.siReason == 4) && IsPersonItemSlot(r.siSlot)) {
-        PutSlot(*c, r.siSlot, r.clItem);
+        c->PutItem(r.siSlot, r.clItem);
         if (cltItemManager* items = MainManager<cltItemManager>(server))
             items->AddItemStatUseNum(r.siReason == 2 ? kResetTicket2 : kResetTicket4, 1);
     }
@@ -125,7 +119,7 @@ void DoMsg_DBMSG_RESPONSE_SKILLLEVELUP(cltServer* server, const UI8* record) {
     SetBaseLevel(*c, r.uiSkill, r.uiLevel, &before, &after);
     c->GetPersonInfo()->clIP.siSkillBonus = r.siSkillPoints;
     c->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
-    if ((r.siReason == 2 || r.siReason == 3) && IsPersonItemSlot(r.siSlot)) PutSlot(*c, r.siSlot, r.clItem);
+    if ((r.siReason == 2 || r.siReason == 3) && IsPersonItemSlot(r.siSlot)) c->PutItem(r.siSlot, r.clItem);
     SkillQuestProgress(server, *c, before, after);
 }
 
@@ -157,9 +151,8 @@ void DoMsg_DBMSG_RESPONSE_BUYSKILL(cltServer* server, const UI8* record) {
     entry.uiLevel = r.uiLevel;
     c->SetUpdateSwitch(eUpdateKind::Skills, 1, 0);
     person.clIP.siSkillBonus = r.siSkillPoints;
-    person.clIP.siMoney = r.siMoney;
-    c->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
-    if (r.siSlot >= kBuySkillFirstSlot && IsPersonItemSlot(r.siSlot)) person.clCharItem.clItem[r.siSlot] = r.clItem;
+    c->SetMoneyFromAnswer(r.siMoney);
+    if (r.siSlot >= kBuySkillFirstSlot) c->PutItem(r.siSlot, r.clItem, eRecordNotice::Silent);
     c->bSkillPurchasePending = 0;
     sMsgItemIntoInventory answer{};
     answer.siResult = r.siResult;
@@ -206,7 +199,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGEMONEY(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.siResult, eDBResultTest::NonZero)) return;
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
     if (!c || !c->GetPersonInfo()) return;
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
     SendMoney(*c, r.siMoney, r.siChange, r.siReason);
 }
 
@@ -221,7 +214,7 @@ void DoMsg_DBMSG_RESPONSE_MOVEMONEY(cltServer* server, const UI8* record) {
     for (const auto& s : sides) {
         cltCharServer* c = DBOnlinePerson(server, s.person);
         if (!c || !c->GetPersonInfo()) continue;
-        c->GetPersonInfo()->clIP.siMoney = s.money;
+        c->SetMoneyFromAnswer(s.money, eRecordNotice::Silent);
         if (r.siAmount != 0) SendMoney(*c, s.money, s.change, kMoveMoneyReason);
     }
 }
@@ -354,9 +347,8 @@ void DoMsg_DBMSG_RESPONSE_TAKEGIFT(cltServer* server, const UI8* record) {
     if (!IsPersonItemSlot(r.siSlot)) return;
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
     if (!c || !c->GetPersonInfo() || !PassesDBResult(r.siResult, eDBResultTest::One)) return;
-    cltPersonInfo& person = *c->GetPersonInfo();
-    person.clCharItem.clItem[r.siSlot] = r.clItem;
-    person.clIP.siMoney = r.siMoney;
+    c->PutItem(r.siSlot, r.clItem, eRecordNotice::Silent);
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
     MainService<cltServerCore>().AddMoneyCount(kGiftMoneyStat, r.clGift.siMoney);
     sMsgReceiveSystemReward answer{};
     answer.clReward = r.clGift;
@@ -416,7 +408,7 @@ void DoMsg_DBMSG_RESPONSE_ADDBUF(cltServer* server, const UI8* record) {
     std::memcpy(&added.siKindAndPower, &r.clBuf, sizeof r.clBuf);
     SendAnswer<GAMEMSG_RESPONSE_ADDBUF>(*c, added);
     if (r.uiUseItem && IsPersonItemSlot(r.siSlot)) {
-        PutSlot(*c, r.siSlot, r.clItem);
+        c->PutItem(r.siSlot, r.clItem);
         if (cltItemManager* items = MainManager<cltItemManager>(server)) items->AddItemStatUseNum(r.siItemUnique, r.siItemCount);
     }
     const SI32 kind = r.clBuf.siKind;

@@ -162,8 +162,7 @@ void DoMsg_DBMSG_RESPONSE_PRIVATETRADE(cltServer* server, const UI8* record) {
         if (fromA >= 0 && fromB >= 0) {
             for (auto [c, change] : {std::pair{ca, fromB - fromA}, std::pair{cb, fromA - fromB}}) {
                 if (!c || change == 0) continue;
-                c->GetPersonInfo()->clIP.siMoney += change;
-                c->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
+                c->AddMoney(change);
             }
         }
     }
@@ -191,8 +190,7 @@ void DoMsg_DBMSG_RESPONSE_GETPERSONITEMS(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.clHead.siResult, eDBResultTest::One)) return;
     cltCharServer* c = DBCharOfId(server, r.clHead.clHead.usCharID);
     if (!c || !c->GetPersonInfo() || c->GetPersonID() <= 0 || c->siItemsAskedFor != c->GetPersonID()) return;
-    c->GetPersonInfo()->clCharItem.Copy(&r.clItems);
-    c->SetUpdateSwitch(eUpdateKind::Items, 1, 0);
+    c->PutAllItems(r.clItems);
 }
 
 const sServerDBRow kRows[] = {

@@ -201,8 +201,7 @@ void DoMsg_DBMSG_RESPONSE_PAYRESIDENTSHARE(cltServer* server, const UI8* record)
     for (SI32 i = 0; i < count; ++i) {
         cltCharServer* c = DBCharOfPerson(server, r.siCharID[i], r.siPersonID[i]);
         if (!c) continue;
-        c->GetPersonInfo()->clIP.siMoney = r.siMoney[i];
-        c->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
+        c->SetMoneyFromAnswer(r.siMoney[i]);
         sLetterResidentShare letter{};
         letter.siKind = LETTER_RESIDENTSHARE;
         letter.siSize = sizeof letter;

@@ -139,7 +139,7 @@ void DoMsg_DBMSG_RESPONSE_BUYBIDSTOCK(cltServer* server, const UI8* record) {
     if (!c || !c->GetPersonInfo() || !stocks || !IsVillageUnique(village) || r.siStocks <= 0 || r.clRecord.siPrice <= 0 ||
         r.siPricePaid <= 0 || r.siPricePaid > c->GetPersonInfo()->clIP.siMoney)
         return;
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
     AddHolding(*c, village, r.siStocks);
     SendMoney(*c, r.siMoney, 0, kMoneyReasonBidBought);
     SendPurchase(*c, village, r.siStocks, r.uiPriceKind == 1 ? r.clRecord.siPrice : r.clRecord.siPrice / 10 * 8 + r.clRecord.siPrice % 10 * 8 / 10);
@@ -182,7 +182,7 @@ void DoMsg_DBMSG_RESPONSE_BUYSTOCKDISTRIBUTION(cltServer* server, const UI8* rec
     if (cltStockOfferingManager* list = MainManager<cltStockOfferingManager>(server)) list->AddSold(r.siVillageUnique, r.siStocks);
     if (cltCharServer* c = DBCharOfId(server, r.siBuyerCharID); c && c->GetPersonInfo()) {
         AddHolding(*c, r.siVillageUnique, r.siStocks);
-        c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+        c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
         SendMoney(*c, r.siMoney, 0, kMoneyReasonBought);
         SendPurchase(*c, r.siVillageUnique, r.siStocks, r.siPrice);
     }
@@ -224,8 +224,9 @@ void DoMsg_DBMSG_RESPONSE_STOCKOFFERINGORDER(cltServer* server, const UI8* recor
     const auto r = ReadDBRecord<sDBResponse_StockOfferingOrder>(record);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c || !c->GetPersonInfo() || r.siResult != 1) return;
-    SI64& money = c->GetPersonInfo()->clIP.siMoney;
-    money = r.siMoney == std::numeric_limits<SI64>::min() ? money : SumMoney(money, -r.siMoney);
+    const SI64 money = c->GetPersonInfo()->clIP.siMoney;
+    c->SetMoneyFromAnswer(r.siMoney == std::numeric_limits<SI64>::min() ? money : SumMoney(money, -r.siMoney),
+                          eRecordNotice::Silent);
     SendMoney(*c, c->GetPersonInfo()->clIP.siMoney, 0, kMoneyReasonBought);
     server->clMoneyFlow.Add(kMoneyFlowSubscription, r.siMoney);
 }

@@ -29,7 +29,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_BUYFROMSYSTEM(cltServer* server, const UI8*
     const auto r = ReadDBRecord<sDBResponse_WorldMoney_BuyFromSystem>(record);
     cltCharServer* c = DBCharOfPerson(server, r.clHead.uiCharID, r.clHead.siPersonID);
     if (!c || r.clHead.siResult != 1) return;
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
     Account(*c).siWorldMoney = r.siWorldMoney;
     const SI64 body[4] = {r.siBought, r.siWorldMoney, r.siPaid, r.siMoney};
     SendAnswer<GAMEMSG_RESPONSE_WORLDMONEY_BUY>(*c, body);
@@ -50,7 +50,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_SETORDER(cltServer* server, const UI8* reco
     cltCharServer* c = DBCharOfPerson(server, r.clHead.uiCharID, r.clHead.siPersonID);
     if (!IsIndex(r.siIndex) || !c || r.clHead.siResult != 1 || !market) return;
     *market->GetOrder(r.siIndex) = {r.siAmount, r.siPrice, r.clHead.siPersonID, r.siDate};
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
     Account(*c) = {r.siWorldMoney, r.siAmount, r.siPrice};
     struct {
         sResultBody head;
@@ -71,7 +71,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_BUYORDER(cltServer* server, const UI8* reco
         order = {r.siLeft, r.siPrice, r.siSeller, order.siDate};
     cltCharServer* buyer = DBCharOfPerson(server, r.clHead.uiCharID, r.clHead.siPersonID);
     if (buyer) {
-        buyer->GetPersonInfo()->clIP.siMoney = r.siMoney;
+        buyer->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
         Account(*buyer).siWorldMoney = r.siWorldMoney;
     }
     if (r.siSeller > 0) {
