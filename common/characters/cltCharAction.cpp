@@ -183,7 +183,7 @@ SI32 cltCharCommon::MoveStep(bool straight) {
             SetY(static_cast<SI16>(siNextTileY));
             if (pclClient && MainManager<cltMapManager>() && MainManager<cltMapManager>()->IsFogMap(GetMapIndex()))
                 RevealSight();
-            SetUpdateSwitch(0, 1, 0);
+            SetUpdateSwitch(eUpdateKind::CharFlag, 1, 0);
             EnterCell();
         }
     } else if (progress > 0) {
@@ -332,11 +332,11 @@ void cltCharCommon::CastMagic() {
         mana = magics.GetMagicMana(magic, skill, siID);
         if (mana != 0) {
             DecreaseMana(mana);
-            SetUpdateSwitch(0, 1, 0);
+            SetUpdateSwitch(eUpdateKind::CharFlag, 1, 0);
             if (IsSummon()) {
-                SetUpdateSwitch(1, 1, 0);
+                SetUpdateSwitch(eUpdateKind::Status, 1, 0);
                 const SI32 owner = GetParentCharId();
-                if (IsPersonId(owner)) pclCM->GetChar(owner)->SetUpdateSwitch(13, 1, 0);
+                if (IsPersonId(owner)) pclCM->GetChar(owner)->SetUpdateSwitch(eUpdateKind::Summons, 1, 0);
             }
         }
     }
@@ -354,7 +354,7 @@ void cltCharCommon::CastMagic() {
         if (!server || !IsPersonCharUnique(siCharUnique)) return;
     }
     if (pclCI && pclCI->clHealthInfo.ChangeOrgan(kind->siOrgan, kind->siOrganDamage, GetLevel(), false))
-        SetUpdateSwitch(10, 1, 0);
+        SetUpdateSwitch(eUpdateKind::Health, 1, 0);
 }
 
 // ---- fishing ----

@@ -472,7 +472,7 @@ bool cltCharCommon::Strike() {
         if ((type == 6 || type == 52 || type == 66) && pclKindInfo && pclKindInfo->siMagicKind == 0) {
             if (GetMana() < 2) return true;
             SetMana(GetMana() - 2);
-            SetUpdateSwitch(1, 1, 0);
+            SetUpdateSwitch(eUpdateKind::Status, 1, 0);
         }
         if (IsBowType(type) || IsGunType(type)) UseAmmo();
         if (types && types->IsAtb(type, ATTACKTYPE_ATB_RANGED) && person && IsWithinDistance(t->siID, 1)) {

@@ -74,6 +74,29 @@ struct cltCharWords5 {
     SI32 siValue[5] = {};
 };
 
+// The parts of a person's record that a server step marks for the person's own client (the kind of
+// SetUpdateSwitch); each marked part goes whole once per pass.
+enum class eUpdateKind : SI32 {
+    CharFlag = 0,       // no message: the switch's flag to the server object
+    Status = 1,         // the abilities: money, level, experience, fame
+    Skills = 2,
+    Items = 3,          // the 80 item slots
+    Bank = 4,           // the bank account and its deposit
+    StockHoldings = 5,
+    StockOrders = 6,
+    MarketAccount = 7,
+    Rank = 8,           // the village post, shown as the boss mark
+    RealEstate = 9,
+    Health = 10,
+    Quests = 11,
+    Horses = 12,
+    Summons = 13,
+    NameValue = 14,
+    Unsent15 = 15,      // 15 and 16 are cleared without a message
+    Unsent16 = 16,
+    WorldMoney = 17,
+};
+
 class cltCharCommon : public NSessionUser {
 public:
     cltCharCommon();
@@ -98,6 +121,7 @@ public:
     virtual void SetWarpToGate(cltMapManager* maps, SI16 mapIndex, SI32 reason);
     virtual SI32 IsPointInView(SI32 x, SI32 y, SI32* distance);
     virtual void SetUpdateSwitch(SI32 index, SI32 value, SI32 value2);
+    void SetUpdateSwitch(eUpdateKind kind, SI32 value, SI32 value2) { SetUpdateSwitch(static_cast<SI32>(kind), value, value2); }
     virtual void SetSpawnGroup(SI32 value);
     virtual SI32 AddItemIfCarryable(const cltItem* item);
     virtual bool TestItem(cltItem item);

@@ -619,7 +619,7 @@ SI32 cltCharManager::ResetWarScores() {
         c->siTeam = -1;
         if (c->siWarState == 3) {
             c->siWarState = 0;
-            c->SetUpdateSwitch(0, 1, 0);
+            c->SetUpdateSwitch(eUpdateKind::CharFlag, 1, 0);
         }
     }
     return 1;

@@ -165,7 +165,7 @@ SI32 cltCharParam::Calc(cltCharCommon* character, SI32 personId, SI16 weaponSlot
     if (programMode == PROGRAMMODE_SERVER && !notPerson && personId != 0 && health &&
         clHealth.Action(a.siLevel, pclClient ? static_cast<SI32>(pclClient->CurrentClock) : 0) &&
         character)
-        character->SetUpdateSwitch(10, 1, 0);
+        character->SetUpdateSwitch(eUpdateKind::Health, 1, 0);
 
     // 4.-9.
     clBaseBA = pclIP->clCommon.clBA;

@@ -24,6 +24,7 @@ class cltHorse;
 class cltItemManager;
 class cltItemInfo;
 class cltKindInfo;
+class cltPItemInfo;
 struct cltPIPInfoCommon;
 template <SI32 N>
 struct cltItemListOf;
@@ -39,10 +40,18 @@ struct stBuf;
 
 // The parts of the person record the server marks and sends once per pass.
 constexpr SI32 kUpdateSwitchCount = 18;
+static_assert(static_cast<SI32>(eUpdateKind::WorldMoney) == kUpdateSwitchCount - 1);
 struct sUpdateSwitch {
     UI8 uiOn = 0;
     SI32 siArgument = 0;
     void Clear() { uiOn = 0, siArgument = 0; }
+};
+
+// How the own client hears of a change to the person's money or item slots.
+enum class eRecordNotice : UI8 {
+    Mark,    // the record's part goes whole at the next pass (money: Status; slots: Items)
+    Slot,    // the slot's message 7210 now, with the option (slots only; money takes Mark)
+    Silent,  // neither: the caller's own answer carries it, or the client is not told
 };
 
 // The interval between two clocks: the absolute value of their signed difference, so that a wrap of
@@ -129,6 +138,7 @@ public:
     void SetWarp(const sWarpInfo& warp, SI32 reason) override;
     // Kinds 0..17 only: the part is sent whole at the next pass.
     void SetUpdateSwitch(SI32 kind, SI32 on, SI32 argument) override;
+    using cltCharCommon::SetUpdateSwitch;
     void SetSpawnGroup(SI32 value) override { siSpawnGroup = value; }
     SI32 GetSpawnGroup() const { return siSpawnGroup; }
     void SetLastMsgClock(UI32 clock) override { dwLastMsgClock = clock; }
@@ -603,6 +613,21 @@ public:
     bool UseItem(SI32 slot, cltItem& item);
     // Message 7210 of a slot 0..79 to the own client: the option, the count added and the price.
     void SendItemSlot(SI32 slot, SI32 option, SI32 count, SI64 price);
+
+    // ---- the person's money and item slots ----
+    // The only writers of the person's money and item slots on the server: a log or a cap of every
+    // change goes here. Each tells the own client as the caller says (eRecordNotice).
+    // The money the database answered with. Nothing without a person record.
+    void SetMoneyFromAnswer(SI64 money, eRecordNotice notice = eRecordNotice::Mark);
+    // The money grows by the amount, or shrinks by it, unchecked: the database has made the change.
+    void AddMoney(SI64 amount, eRecordNotice notice = eRecordNotice::Mark);
+    void TakeMoney(SI64 amount, eRecordNotice notice = eRecordNotice::Mark);
+    // A slot 0..79 takes the item, or is emptied; false, and nothing changed or sent, for another
+    // slot or without a person record.
+    bool PutItem(SI32 slot, const cltItem& item, eRecordNotice notice = eRecordNotice::Slot, SI32 option = 0);
+    bool ClearItem(SI32 slot, eRecordNotice notice = eRecordNotice::Slot, SI32 option = 0);
+    // The whole inventory from the database's copy.
+    void PutAllItems(const cltPItemInfo& items, eRecordNotice notice = eRecordNotice::Mark);
     const cltItemChangeTable& GetItemChanges() const { return clItemChanges; }
     const cltItemChangeTable& GetAmmoChanges() const { return clAmmoChanges; }
     const cltSummonAmmoTable& GetSummonAmmoChanges() const { return clSummonAmmoChanges; }

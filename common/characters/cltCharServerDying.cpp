@@ -50,7 +50,7 @@ bool cltCharServer::DyingStep() {
     }
     if (siDyingCount == 0 && IsSummon() && (siDeathCause == 9 || siDeathCause < 1)) {
         if (cltPersonInfo* person = GetPersonInfo()) person->clIP.DecreaseExp(static_cast<SI64>(GetLevel()) * 10);
-        SetUpdateSwitch(1, 1, 0);
+        SetUpdateSwitch(eUpdateKind::Status, 1, 0);
     }
     ++siDyingCount;
     return false;

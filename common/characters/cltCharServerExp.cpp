@@ -38,7 +38,6 @@ constexpr SI32 kMaxLevel = 100, kMaxFameLevel = 100;
 constexpr SI16 kLevelUpBonus = 5;
 // The beginners' map, which a person leaves for the start village at this level.
 constexpr SI32 kTutorialMap = 108, kTutorialLeaveLevel = 10;
-constexpr SI32 kUpdateIP = 1;
 constexpr SI32 kMaxVillage = 88;
 // Guild points: 10 for a member's level, 6 for a skill level; the teacher's point at the pupil's
 // level 20.
@@ -166,7 +165,7 @@ bool cltCharServer::IncreaseFame(SI32 amount, SI32 reason) {
     if (ip.AddFameExp(amount)) {
         if (ip.siFameLevel >= kMaxFameLevel) return false;
         ++ip.siFameLevel;
-        SetUpdateSwitch(kUpdateIP, 1, 0);
+        SetUpdateSwitch(eUpdateKind::Status, 1, 0);
         SendLevelInfo(0, 0);
         SendAround(*this, GAMEMSG_RESPONSE_LEVEL_UP,
                    sMsgLevelUp{static_cast<SI16>(GetCharUnique()), 0, static_cast<UI8>(ip.siFameLevel)});
@@ -237,7 +236,7 @@ void cltCharServer::LevelUp() {
         SendDB(req);
         SendAchievement(*this, pclCM, level, 0, 0, false, true);
     }
-    if (person1 || IsSummon()) SetUpdateSwitch(kUpdateIP, 1, 0);
+    if (person1 || IsSummon()) SetUpdateSwitch(eUpdateKind::Status, 1, 0);
     if (IsSummon() && pclCM)
         if (cltCharServer* owner = pclCM->GetCharServer(GetParentCharId())) owner->SaveQuestCondition(132);
     if (person1) AfterLevelUp(oldLevel, level);

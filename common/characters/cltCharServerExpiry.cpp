@@ -22,7 +22,6 @@
 namespace {
 
 constexpr SI32 kMissionType = 41;
-constexpr SI32 kUpdateQuest = 11, kUpdateHorse = 12, kUpdateSummon = 13;
 constexpr UI32 kStaminaRefillMinutes = 20;
 constexpr UI32 kFeedCheckMs = 5000;
 // the foods any horse eats, offered before the one it asks for
@@ -157,7 +156,7 @@ void cltCharServer::MissionTimeoutPass() {
     sDBRequest_SetQuestInfo state;
     state.Init(GetPersonID(), kMissionType, going);
     pclClient->SendDBMsg(2, &state, sizeof state);
-    SetUpdateSwitch(kUpdateQuest, 1, 0);
+    SetUpdateSwitch(eUpdateKind::Quests, 1, 0);
 }
 
 void cltCharServer::SummonStaminaPass() {
@@ -184,7 +183,7 @@ void cltCharServer::SummonStaminaPass() {
         s.siValueF = static_cast<SI32>(minute);
         const SI32 level = GetTotalSkillLevel(&person->clCharSkill, SKILL_SUMMON, 0, 0, &person->clCharItem, pclCM, GetId());
         s.clIP.clBA.siLuk = pclClient->GetSummonStamina(level, s.siKind);
-        SetUpdateSwitch(kUpdateSummon, 1, 0);
+        SetUpdateSwitch(eUpdateKind::Summons, 1, 0);
         UpdateSummons(2, i);
     }
 }
@@ -264,5 +263,5 @@ void cltCharServer::HorsePass() {
         index = static_cast<SI16>(r - HORSE_UPDATE_DEAD), reason = 4;
     if (reason == 0 || index < 0 || index >= MAX_HORSE_PER_PERSON) return;
     SendHorseSave(index, info.clHorse[index], reason);
-    SetUpdateSwitch(kUpdateHorse, 1, 0);
+    SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
 }

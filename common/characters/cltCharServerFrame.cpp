@@ -274,7 +274,7 @@ void cltCharServer::SeatedHungerStep(cltPersonInfo& person) {
 }
 
 void cltCharServer::SendHealthSave(const cltPersonInfo& person) {
-    SetUpdateSwitch(10, 1, 0);
+    SetUpdateSwitch(eUpdateKind::Health, 1, 0);
     sDBRequest_SetHealth req;
     req.clHeader.uiSize = sizeof req;
     req.clHeader.uiType = DBMSG_REQUEST_SETHEALTH;
@@ -292,7 +292,7 @@ void cltCharServer::PrisonStep(UI32 now, cltPersonInfo& person) {
     if (!Due(now, dwEventClock2, kSecondMs)) return;
     dwEventClock2 = now;
     if (prison.siValue2 != 0) --prison.siValue2;
-    SetUpdateSwitch(14, 1, 0);
+    SetUpdateSwitch(eUpdateKind::NameValue, 1, 0);
     if (prison.siValue2 != 0) return;
     clStatus.siStatus &= ~kPrisonBit;
     SendToReturnPlace();

@@ -354,7 +354,7 @@ bool cltCharServer::GatherStep(bool farm, bool isPerson) {
     SI16& made = farm ? siFarmCount : siMineCount;
     if (++made > w.siHungerAfter) {
         SpendHunger(0);
-        if (pclCI->clHealthInfo.ChangeOrgan(w.siOrgan, 5, GetLevel(), false)) SetUpdateSwitch(10, 1, 0);
+        if (pclCI->clHealthInfo.ChangeOrgan(w.siOrgan, 5, GetLevel(), false)) SetUpdateSwitch(eUpdateKind::Health, 1, 0);
         made = 0;
     }
     return true;

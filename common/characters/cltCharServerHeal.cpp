@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr SI32 kUpdateHealth = 10;
-constexpr SI32 kUpdateHorse = 12;
 constexpr SI32 kHorseWingsSaveReason = 7;
 constexpr UI32 kFrozenStatus = 2;
 constexpr SI32 kEffectNoFirstAttack = 5;
@@ -179,7 +177,7 @@ bool cltCharServer::UseHealItem(const cltItemInfo& info, const cltItem& item, SI
         case 5:
             if (!inBag) return false;
             health.siHungry = static_cast<SI16>(health.siHungry - kHungerCure);
-            SetUpdateSwitch(kUpdateHealth, 1, 0);
+            SetUpdateSwitch(eUpdateKind::Health, 1, 0);
             return CloseUse(item);
         case 6: {
             if (!inBag) return false;
@@ -197,7 +195,7 @@ bool cltCharServer::UseHealItem(const cltItemInfo& info, const cltItem& item, SI
         case 9:
             if (!inBag || health.uiHealthPoint >= kMaxHealthPoint) return false;
             ++health.uiHealthPoint;
-            SetUpdateSwitch(kUpdateHealth, 1, 0);
+            SetUpdateSwitch(eUpdateKind::Health, 1, 0);
             return CloseUse(item);
         case 10: return UseServiceItem(item, slot, 6, 4, 2, {7});
         case 11: return UseBuffItem(item, slot, 5, 0, 24, {9});
@@ -210,7 +208,7 @@ bool cltCharServer::UseHealItem(const cltItemInfo& info, const cltItem& item, SI
             if (!horse || horse->siHorseType < 1) return false;
             // the wings' uses and their first day are kept in the horse's premium fields
             if (horse->siPremiumYears++ == 0) horse->clPremiumStartDate.MakeFromWord(pclClient ? pclClient->uiGameDate : 0);
-            SetUpdateSwitch(kUpdateHorse, 1, 0);
+            SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
             SendHorseSave(horses.siCurrentHorseIndex, *horse, kHorseWingsSaveReason);
             return CloseUse(item);
         }

@@ -33,7 +33,6 @@ constexpr SI32 kPlainHorseText = 667;
 constexpr SI32 kDateLogText = 2807;
 constexpr SI16 kSaveMade = 1;
 constexpr SI16 kSavePart = 8;
-constexpr SI32 kUpdateHorse = 12;
 constexpr SI32 kNoticeBelowLevel = 100;
 constexpr SI16 kTimedServiceKind = 2;
 constexpr SI32 kTimedServiceMs = 1200000;
@@ -278,7 +277,7 @@ bool cltCharServer::UseHorsePart(const cltItem& item) {
     today.MakeFromWord(pclClient ? pclClient->uiGameDate : 0);
     horse->AddPart(&today, item.siUnique);
     const SI16 index = GetPersonInfo()->clHorseInfo.siCurrentHorseIndex;
-    SetUpdateSwitch(kUpdateHorse, 1, 0);
+    SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
     SendHorseSave(index, *horse, kSavePart);
     SendMsg7218(index);
     return false;

@@ -44,7 +44,6 @@ constexpr SI32 kRestfulMaps[] = {0, 95, 158, 179, 335, 336, 337, 338, 339};
 constexpr SI32 kStaminaBuf = 7;
 constexpr UI8 kRestingSummon = 2;
 constexpr SI16 kSummonUpdate = 2, kSummonRestSave = 6;
-constexpr SI32 kUpdateSummonSwitch = 13;
 
 // The stamina a summon of the kind loses each pass: none for a kind without stamina, 10 for a kind of
 // fixed stamina, else less the more stamina the kind has, at least 1.
@@ -191,7 +190,7 @@ void cltCharServer::SummonStaminaStep() {
                                  std::find(std::begin(kRestfulMaps), std::end(kRestfulMaps), at) != std::end(kRestfulMaps);
             if (!restful && !person->clBI.clBufInfo.IsHave(kStaminaBuf)) stamina -= loss;
         }
-        if (person) owner->SetUpdateSwitch(kUpdateSummonSwitch, 1, 0);
+        if (person) owner->SetUpdateSwitch(eUpdateKind::Summons, 1, 0);
     }
     if (clTimer[4].CheckAndStamp(NowClock(), true)) SendSummonEquipSave();
     if (clTimer[5].CheckAndStamp(NowClock(), true)) SendSummonEquip();

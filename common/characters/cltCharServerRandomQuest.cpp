@@ -28,7 +28,6 @@ namespace {
 
 constexpr SI32 kSpecialType = 0, kNamingType = 20, kKindbloomType = 21, kMissionType = 41;
 constexpr SI16 kGoing = 20;
-constexpr SI32 kQuestUpdateKind = 11;
 constexpr SI32 kKindbloomRewardItem = 2770;
 constexpr SI32 kMissionRewardItem = 13050;
 constexpr SI32 kMaxFriendsAsked = 99;
@@ -81,7 +80,7 @@ void SendMadeQuest(cltCharServer& c, SI32 type, const Save& save, const cltQuest
     sDBRequest_SetQuestInfo state;
     state.Init(c.GetPersonID(), type, row);
     pclClient->SendDBMsg(2, &state, sizeof state);
-    c.SetUpdateSwitch(kQuestUpdateKind, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::Quests, 1, 0);
 }
 
 // The making skills the person has a level in.

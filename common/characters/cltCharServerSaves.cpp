@@ -19,8 +19,6 @@ constexpr SI32 kQuestGoing = 20;
 constexpr SI32 kQuestSaveStampMs = 60000;
 constexpr SI32 kSummonIndexAll = 3;
 constexpr SI32 kDeadSummon = 3;
-constexpr SI32 kHorseUpdateKind = 12;
-constexpr SI32 kQuestUpdateKind = 11;
 
 // A going state's fields by their place in the 16-byte row.
 SI16& RowStatus(cltQuestRecord& row) { return row.siValue[0]; }
@@ -145,7 +143,7 @@ void cltCharServer::SendHorseSave(SI16 horseIndex, const cltHorse& horse, SI16 r
 }
 
 bool cltCharServer::SendMsg7218(SI16 horseIndex) {
-    SetUpdateSwitch(kHorseUpdateKind, 1, 0);
+    SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
     const cltPersonInfo* person = GetPersonInfo();
     if (!person) return true;
     const cltHorse* horse = person->clHorseInfo.GetCurrentHorse();
@@ -169,7 +167,7 @@ void cltCharServer::SaveQuestCondition(SI32 condition) {
     sDBRequest_SetQuestInfo req;
     req.Init(GetPersonID(), type, row);
     pclClient->SendDBMsg(2, &req, sizeof req);
-    SetUpdateSwitch(kQuestUpdateKind, 1, 0);
+    SetUpdateSwitch(eUpdateKind::Quests, 1, 0);
 }
 
 void cltCharServer::UpdateTimedRecord(SI32 condition, SI32 first, SI32 second) { IncQuestPara(condition, first, second); }
@@ -196,7 +194,7 @@ SI32 cltCharServer::IncQuestPara(SI32 condition, SI32 value, SI32 amount) {
         if (goal > 0 && sum > goal) sum = goal;
         RowCount(row) = static_cast<SI16>(sum >= 32768 ? 32767 : sum);
         ++changed;
-        SetUpdateSwitch(kQuestUpdateKind, 1, 0);
+        SetUpdateSwitch(eUpdateKind::Quests, 1, 0);
         if (ClockInterval(siSaveValue, NowClock()) > static_cast<UI32>(kQuestSaveStampMs)) {
             sDBRequest_SetQuestInfo req;
             req.Init(GetPersonID(), type, row);

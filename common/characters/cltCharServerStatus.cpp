@@ -32,7 +32,6 @@ constexpr UI32 kTickMs = 2000, kBurnMs = 20000, kPoisonMs = 20000;
 constexpr UI32 kEffect5Ms = 60000, kEffect6Ms = 30001;
 constexpr SI32 kPoisonHitKind = 21, kBurnHitKind = 61;
 constexpr SI32 kHungerFloor = -300;
-constexpr SI32 kHealthUpdate = 10;
 constexpr SI32 kNoticeCaptionText = 5614, kItemStateEndText = 6413, kTimedBonusText = 6412;
 constexpr UI32 kTimedBonusMs = 600000;
 constexpr SI32 kTimedBonusKind = 4, kTimedBonusStep = 4, kTimedBonusMax = 20;
@@ -286,7 +285,7 @@ void cltCharServer::SpendHunger(SI32 amount) {
     if (heavy) extra = extra * 5 / 2;
     SI16& hungry = person->clHealthInfo.siHungry;
     hungry = static_cast<SI16>(std::max<SI64>(kHungerFloor, hungry - amount - extra));
-    SetUpdateSwitch(kHealthUpdate, 1, 0);
+    SetUpdateSwitch(eUpdateKind::Health, 1, 0);
 }
 
 namespace {

@@ -28,7 +28,11 @@ static_assert(offsetof(cltPersonInfo, clStockAccount) - offsetof(cltPersonInfo, 
 constexpr size_t kStockHoldings = 164;
 
 // The order the switches are handled in.
-constexpr SI32 kOrder[kUpdateSwitchCount] = {0, 1, 10, 2, 3, 4, 5, 6, 15, 16, 17, 7, 8, 9, 11, 12, 13, 14};
+using K = eUpdateKind;
+constexpr eUpdateKind kOrder[kUpdateSwitchCount] = {
+    K::CharFlag,      K::Status, K::Health,     K::Skills,        K::Items, K::Bank,
+    K::StockHoldings, K::StockOrders, K::Unsent15, K::Unsent16,  K::WorldMoney, K::MarketAccount,
+    K::Rank,          K::RealEstate, K::Quests,   K::Horses,      K::Summons, K::NameValue};
 
 static_assert(4 + sizeof(sStoredSummon) == kSummonBonusBody && kSummonBonusBody + kPacketHeaderSize == 29);
 
@@ -89,19 +93,19 @@ void cltCharServer::SendPart(UI16 type, const void* part, size_t size, bool with
 
 SI32 cltCharServer::SendUpdatedInfo() {
     cltPersonInfo* person = GetPersonInfo();
-    for (SI32 kind : kOrder) {
-        sUpdateSwitch& s = clUpdateSwitch[kind];
+    for (eUpdateKind kind : kOrder) {
+        sUpdateSwitch& s = clUpdateSwitch[static_cast<SI32>(kind)];
         if (s.uiOn != 1) continue;
         const UI8 flag = s.uiOn;
         s.Clear();
-        if (kind == 0) {
+        if (kind == K::CharFlag) {
             if (pclClient) MainService<cltServerCore>().UpdateCharFlag(GetCharUnique(), flag);
             continue;
         }
         if (!person) continue;
         const UI8* base = reinterpret_cast<const UI8*>(person);
         switch (kind) {
-            case 1: {
+            case K::Status: {
                 SendPart(GAMEMSG_RESPONSE_PERSON_STATUS, &person->clIP, sizeof person->clIP, true);
                 // a summon's owner keeps its own copy of the summon's abilities
                 cltCharCommon* owner = IsSummon() && pclCM ? pclCM->GetChar(GetParentCharId()) : nullptr;
@@ -115,22 +119,22 @@ SI32 cltCharServer::SendUpdatedInfo() {
                                 person->clIP.clCommon.siLevel);
                 break;
             }
-            case 10: SendPart(GAMEMSG_RESPONSE_PERSON_TRIPLE, &person->clHealthInfo, sizeof person->clHealthInfo, false); break;
-            case 2: SendPart(GAMEMSG_RESPONSE_PERSON_SKILL, &person->clCharSkill, sizeof person->clCharSkill, false); break;
-            case 3: SendPart(GAMEMSG_RESPONSE_PERSON_ITEM, &person->clCharItem, sizeof person->clCharItem, false); break;
-            case 4: SendPart(GAMEMSG_RESPONSE_PERSON_ACCOUNTVALUES, base + offsetof(cltPersonInfo, clBankMoney), kBankPart, false); break;
-            case 5: SendPart(GAMEMSG_RESPONSE_PERSON_BLOCKA1, &person->clStockAccount, kStockHoldings, false); break;
-            case 6: SendPart(GAMEMSG_RESPONSE_PERSON_BLOCKA2, person->clStockOrder, sizeof person->clStockOrder, false); break;
-            case 15:
-            case 16: break;
-            case 17: SendPart(GAMEMSG_RESPONSE_PERSON_SIXVALUES, &person->clWorldMoney, sizeof person->clWorldMoney, false); break;
-            case 7: SendPart(GAMEMSG_RESPONSE_PERSON_BLOCKB, &person->clMarketAccount, sizeof person->clMarketAccount, false); break;
+            case K::Health: SendPart(GAMEMSG_RESPONSE_PERSON_TRIPLE, &person->clHealthInfo, sizeof person->clHealthInfo, false); break;
+            case K::Skills: SendPart(GAMEMSG_RESPONSE_PERSON_SKILL, &person->clCharSkill, sizeof person->clCharSkill, false); break;
+            case K::Items: SendPart(GAMEMSG_RESPONSE_PERSON_ITEM, &person->clCharItem, sizeof person->clCharItem, false); break;
+            case K::Bank: SendPart(GAMEMSG_RESPONSE_PERSON_ACCOUNTVALUES, base + offsetof(cltPersonInfo, clBankMoney), kBankPart, false); break;
+            case K::StockHoldings: SendPart(GAMEMSG_RESPONSE_PERSON_BLOCKA1, &person->clStockAccount, kStockHoldings, false); break;
+            case K::StockOrders: SendPart(GAMEMSG_RESPONSE_PERSON_BLOCKA2, person->clStockOrder, sizeof person->clStockOrder, false); break;
+            case K::Unsent15:
+            case K::Unsent16: break;
+            case K::WorldMoney: SendPart(GAMEMSG_RESPONSE_PERSON_SIXVALUES, &person->clWorldMoney, sizeof person->clWorldMoney, false); break;
+            case K::MarketAccount: SendPart(GAMEMSG_RESPONSE_PERSON_BLOCKB, &person->clMarketAccount, sizeof person->clMarketAccount, false); break;
             // the boss-mark value is the village post: its first byte is the mark's kind
-            case 8: SendPart(GAMEMSG_RESPONSE_BOSSMARK, &person->clCharRank, sizeof person->clCharRank, false); break;
-            case 9: SendPart(GAMEMSG_RESPONSE_REALESTATELIST, &person->clRentHouse, kRealEstateListBody, false); break;
-            case 11: SendPart(GAMEMSG_RESPONSE_PERSON_QUESTINFO, &person->clQuestInfo, sizeof person->clQuestInfo, false); break;
-            case 12: SendPart(GAMEMSG_RESPONSE_HORSE_INFO, &person->clHorseInfo, sizeof person->clHorseInfo, false); break;
-            case 13:
+            case K::Rank: SendPart(GAMEMSG_RESPONSE_BOSSMARK, &person->clCharRank, sizeof person->clCharRank, false); break;
+            case K::RealEstate: SendPart(GAMEMSG_RESPONSE_REALESTATELIST, &person->clRentHouse, kRealEstateListBody, false); break;
+            case K::Quests: SendPart(GAMEMSG_RESPONSE_PERSON_QUESTINFO, &person->clQuestInfo, sizeof person->clQuestInfo, false); break;
+            case K::Horses: SendPart(GAMEMSG_RESPONSE_HORSE_INFO, &person->clHorseInfo, sizeof person->clHorseInfo, false); break;
+            case K::Summons:
                 // the summon out in the world shows its live abilities
                 CopySummonAbility();
                 for (SI32 i = 0; i < MAX_SUMMON_OWN; ++i) {
@@ -138,7 +142,7 @@ SI32 cltCharServer::SendUpdatedInfo() {
                     if (summon && summon->szName[0]) SendSummonUpdate(*this, GetCharUnique(), i, *summon);
                 }
                 break;
-            case 14: SendPart(GAMEMSG_RESPONSE_PERSON_NAMEVALUE, &person->clNameValue, sizeof person->clNameValue, false); break;
+            case K::NameValue: SendPart(GAMEMSG_RESPONSE_PERSON_NAMEVALUE, &person->clNameValue, sizeof person->clNameValue, false); break;
             default: break;
         }
     }

@@ -39,9 +39,6 @@ constexpr SI32 kHungryStates = 0x3c0;
 constexpr SI32 kShopExempt[] = {7850, 7855};
 constexpr SI32 kPremiumKind = 1;
 constexpr SI32 kLuckyFoodType = 3;
-constexpr SI32 kUpdateHealth = 10;
-constexpr SI32 kUpdateQuest = 11;
-constexpr SI32 kUpdateHorse = 12;
 // The server event quest's progress kind of an item used.
 constexpr SI32 kEventItemUse = 5;
 
@@ -238,13 +235,13 @@ bool cltCharServer::UsePlainFood(const cltItemManager* items, const cltItem& ite
         if (platform::GameRand() % 10 < std::abs(v) % 10) value += v > 0 ? 1 : -1;
         value = std::clamp(value, -limit, limit);
         health.AddOrgan(n, value - health.GetOrgan(n));
-        SetUpdateSwitch(kUpdateHealth, 1, 0);
+        SetUpdateSwitch(eUpdateKind::Health, 1, 0);
     }
     cltQuestGoing quest;
     if (MainService<cltQuestQueries>().IsQuestGoing(GetId(), kQuestEatFood, &quest) && quest.siItemUnique == unique &&
         quest.siQuestType >= 0 && quest.siQuestType < MAX_QUEST_TYPE) {
         pclCI->clQuestInfo.clQuest[quest.siQuestType].siValue[3] = 1;
-        SetUpdateSwitch(kUpdateQuest, 1, 0);
+        SetUpdateSwitch(eUpdateKind::Quests, 1, 0);
     }
     sEatFoodBody eaten{static_cast<SI16>(unique), health.siHungry};
     cltMsg msg(GAMEMSG_RESPONSE_ITEM_EATNOTICE, sizeof eaten, &eaten);
@@ -325,7 +322,7 @@ bool cltCharServer::UseHorseFood(const cltItem& item, SI32 foodKind) {
     if (!horse || horse->siHorseType < 0 || horse->siHorseType == kUnfedHorseType || !manager ||
         !manager->GiveNeedItem(horse, item.siUnique, item.GetItemNum()))
         return false;
-    SetUpdateSwitch(kUpdateHorse, 1, 0);
+    SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
     SendHorseSave(horses.siCurrentHorseIndex, *horse, kFedSaveReason);
     SaveQuestCondition(foodKind == 3 ? kFedCondition3 : kFedCondition);
     return CloseUse(item);

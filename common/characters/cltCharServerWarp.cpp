@@ -215,7 +215,7 @@ void cltCharServer::WarpToStartVillage() {
 
 void cltCharServer::AfterRevival() {
     SendPositionSave();
-    SetUpdateSwitch(1, 1, 0);
+    SetUpdateSwitch(eUpdateKind::Status, 1, 0);
     SetShopMode(0, nullptr);
     siDeathCause = 0;
     std::memset(szKillerName, 0, sizeof szKillerName);

@@ -147,7 +147,7 @@ void cltBlackWarWorld::SetHeroMark(SI32 id, bool on) {
     cltCharCommon* c = Char(id);
     if (!c) return;
     c->siWarState = on ? kHeroMark : 0;
-    c->SetUpdateSwitch(0, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::CharFlag, 1, 0);
 }
 bool cltBlackWarWorld::HasHeroMark(SI32 id) {
     cltCharCommon* c = Char(id);

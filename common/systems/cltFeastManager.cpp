@@ -33,7 +33,6 @@ constexpr SI32 kOutMap = 158;
 constexpr SI32 kOutX = 27;
 constexpr SI32 kOutY = 87;
 constexpr SI32 kOutWarpReason = 1024;
-constexpr SI32 kHealthUpdate = 10;  // the update kind of the health record
 constexpr SI32 kFirstHallChar = 8500;
 constexpr SI32 kFirstInventorySlot = 15;
 constexpr SI32 kEffectMinutes = 5;
@@ -160,7 +159,7 @@ SI32 cltFeastWorld::OrganLimit(SI32 charId) {
 void cltFeastWorld::Refresh(SI32 charId) {
     cltCharManager* chars = Chars();
     if (cltCharCommon* s = chars && chars->IsValidCharId(charId) ? chars->GetCharOnServer(charId) : nullptr)
-        s->SetUpdateSwitch(kHealthUpdate, 1, 0);
+        s->SetUpdateSwitch(eUpdateKind::Health, 1, 0);
 }
 void cltFeastWorld::SendDB(const void* packet, size_t size) {
     if (pclClient) pclClient->SendDBMsg(0, packet, size);

@@ -26,7 +26,7 @@ bool cltServer::UseItemInSlot(SI32 charId, SI32 slot, SI32 unique) {
     cltPersonInfo* person = c ? c->GetPersonInfo() : nullptr;
     if (!person || (c->clStatus.siStatus & kBlockedStatus) != 0) return false;
     if (slot < 0 || slot >= MAX_ITEM_PER_PERSON) return false;
-    cltItem& held = person->clCharItem.clItem[slot];
+    const cltItem& held = person->clCharItem.clItem[slot];
     if (held.siUnique <= 0 || held.siUnique != unique) return false;
     // a certificate or a part that cannot take effect stays in the slot
     if (!c->CanSendHorseItemUse(held)) return false;
@@ -50,7 +50,8 @@ bool cltServer::UseItemInSlot(SI32 charId, SI32 slot, SI32 unique) {
     c->AddItemChange(unique, -1, slot);
     // the last piece: the database hears of it at once, before the slot is empty
     if (held.siItemNum == 1) c->FlushItemChanges();
-    held.Decrease(1);
-    c->SendItemSlot(slot, 0, 0, 0);
+    cltItem left = held;
+    left.Decrease(1);
+    c->PutItem(slot, left);
     return true;
 }

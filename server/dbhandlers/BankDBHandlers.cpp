@@ -15,22 +15,14 @@
 
 namespace {
 
-constexpr SI32 kUpdateMoney = 1;
-constexpr SI32 kUpdateBank = 4;
-
 void SetAccount(cltCharServer& c, SI64 balance, const sIntPair& number, SI32 value) {
     cltPersonInfo* p = c.GetPersonInfo();
     p->clBankMoney.Set(balance);
     p->clBankAccount = number;
     p->siValue9 = value;
-    c.SetUpdateSwitch(kUpdateBank, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::Bank, 1, 0);
 }
 void SetAccount(cltCharServer& c, const sBankAccountWire& a) { SetAccount(c, a.siBalance, a.clAccount, a.siValue); }
-
-void SetMoney(cltCharServer& c, SI64 money) {
-    c.GetPersonInfo()->clIP.siMoney = money;
-    c.SetUpdateSwitch(kUpdateMoney, 1, 0);
-}
 
 cltBankUnit* Bank(cltServer* server, SI32 village) {
     cltBankManager* banks = MainManager<cltBankManager>(server);
@@ -66,7 +58,7 @@ void DoMsg_DBMSG_RESPONSE_BANKACCOUNTMONEY(cltServer* server, const UI8* record)
     if (!c || !(r.siResult == 1 || r.siResult == 0 || r.siResult == -2 || r.siResult == -3)) return;
     if (r.siResult == 1) {
         SetAccount(*c, r.clAccount);
-        SetMoney(*c, r.siMoney);
+        c->SetMoneyFromAnswer(r.siMoney);
         GameLog(server);
     }
     Answer(server, r.usCharID, r.siResult);
@@ -79,7 +71,7 @@ void DoMsg_DBMSG_RESPONSE_BANKACCOUNTFEE(cltServer* server, const UI8* record) {
     if (!c) return;
     if (r.siResult == 1 && r.clAccount.siBalance != 0) {
         SetAccount(*c, r.clAccount);
-        SetMoney(*c, r.siMoney);
+        c->SetMoneyFromAnswer(r.siMoney);
         SetBanks(server, r.clAccount.clAccount.siFirst, r.clBanks);
         GameLog(server);
         Answer(server, r.usCharID, r.siResult);
@@ -99,7 +91,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGEBANKACCOUNT(cltServer* server, const UI8* record
     }
     if (r.siResult == 1) GameLog(server);
     SetAccount(*c, r.siBalance, r.clAccount, r.siValue);
-    SetMoney(*c, r.siMoney);
+    c->SetMoneyFromAnswer(r.siMoney);
     Answer(server, r.usCharID, r.siResult);
     if (r.uiStockFlag != 0) {
         const sDBRequest_GetPersonStockInfo request(r.usCharID, c->GetPersonID());

@@ -57,23 +57,21 @@ bool IsAnnounced(cltServer* server, SI32 box, SI32 prize, SI32 second) {
     }
 }
 
-cltItem* Slots(cltCharServer& c) { return c.GetPersonInfo()->clCharItem.clItem; }
-
 void DoMsg_DBMSG_RESPONSE_OPENBOXITEM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_OpenBoxItem>(record);
     if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
     cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
     if (!c || !IsPersonItemSlot(r.siBoxPos) || !IsPersonItemSlot(r.siPrizePos)) return;
-    cltItem* slots = Slots(*c);
-    slots[r.siBoxPos] = r.clBox;
+    // the opening's answer carries every slot
+    c->PutItem(r.siBoxPos, r.clBox, eRecordNotice::Silent);
     if (IsBagSlot(r.siKeyPos)) {
-        slots[r.siKeyPos] = r.clKey;
+        c->PutItem(r.siKeyPos, r.clKey, eRecordNotice::Silent);
         c->SetSlotValue(r.siKeyPos, 0);
     }
-    slots[r.siPrizePos] = r.clPrize;
+    c->PutItem(r.siPrizePos, r.clPrize, eRecordNotice::Silent);
     c->SetSlotValue(r.siPrizePos, 0);
     if (IsBagSlot(r.siSecondPos) && r.clSecond.siUnique > 0) {
-        slots[r.siSecondPos] = r.clSecond;
+        c->PutItem(r.siSecondPos, r.clSecond, eRecordNotice::Silent);
         c->SetSlotValue(r.siSecondPos, 0);
     }
     sMsgBoxOpenResult result{};
@@ -94,9 +92,8 @@ void DoMsg_DBMSG_RESPONSE_OPENKEYBOX(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.siResult, eDBResultTest::Positive)) return;
     cltCharServer* c = DBCharOfId(server, r.siCharID);
     if (!c || !c->GetPersonInfo()) return;
-    cltItem* slots = Slots(*c);
-    if (IsOpenedSlot(r.siPrizePos)) slots[r.siPrizePos] = r.clPrizeSlot;
-    if (IsOpenedSlot(r.siBoxPos)) slots[r.siBoxPos] = r.clBox;
+    if (IsOpenedSlot(r.siPrizePos)) c->PutItem(r.siPrizePos, r.clPrizeSlot, eRecordNotice::Silent);
+    if (IsOpenedSlot(r.siBoxPos)) c->PutItem(r.siBoxPos, r.clBox, eRecordNotice::Silent);
     if (IsAnyOf(r.clPrize.siUnique, {5748, 12531, 12532, 13626, 13627})) AnnouncePrize(server, *c, r.clBoxUsed, r.clPrize);
     sMsgTwoItems body{};
     body.siSlot1 = r.siBoxPos, body.clItem1 = r.clBox;
@@ -109,9 +106,8 @@ void DoMsg_DBMSG_RESPONSE_NEWYEARBOX(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
     cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID);
     if (!c) return;
-    cltItem* slots = Slots(*c);
-    if (IsOpenedSlot(r.siPos1)) slots[r.siPos1] = r.clItem1;
-    if (IsOpenedSlot(r.siPos2)) slots[r.siPos2] = r.clItem2;
+    if (IsOpenedSlot(r.siPos1)) c->PutItem(r.siPos1, r.clItem1, eRecordNotice::Silent);
+    if (IsOpenedSlot(r.siPos2)) c->PutItem(r.siPos2, r.clItem2, eRecordNotice::Silent);
     if (r.siGotNum > 0) AnnouncePrize(server, *c, r.clBox, r.clGot);
     sMsgNewSelectBoxGet body{};
     body.clItem1 = r.clItem1, body.siSlot1 = r.siPos1;

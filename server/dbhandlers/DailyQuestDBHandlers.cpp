@@ -79,7 +79,7 @@ template <class Quest>
 void Taken(cltCharServer& c, SI32 n, Quest& q, const sTakenQuest& t, SI64 money, UI16 type) {
     FillTaken(&q, n, t);
     c.bDailyQuestPending[n] = 0;
-    c.GetPersonInfo()->clIP.siMoney = money;
+    c.SetMoneyFromAnswer(money, eRecordNotice::Silent);
     UI8 body[sizeof(Quest) + 8];
     std::memcpy(body, &q, sizeof q);
     std::memcpy(body + sizeof q, &money, 8);
@@ -183,8 +183,8 @@ void EndQuest(cltServer* server, SI32 n, const sQuestEnd& e) {
     cltPersonInfo& person = *c->GetPersonInfo();
     sMsgDailyQuestEnd m{};
     if (e.bSuccess) {
-        if (e.siMoney != 0) person.clIP.siMoney += e.siMoney;
-        else if (e.siSlot >= 0 && e.siSlot < kSlotCount) person.clCharItem.clItem[e.siSlot] = e.clItem;
+        if (e.siMoney != 0) c->AddMoney(e.siMoney, eRecordNotice::Silent);
+        else if (e.siSlot >= 0 && e.siSlot < kSlotCount) c->PutItem(e.siSlot, e.clItem, eRecordNotice::Silent);
         if (n == 2) {
             const cltItemManager* items = MainManager<cltItemManager>(server);
             const cltItemInfo* info = items ? items->GetItemInfo(e.siQuestUnique) : nullptr;

@@ -101,7 +101,7 @@ void Dismantled(cltServer* server, const sDismantled& d) {
     result.siValue = static_cast<SI16>(d.value);
     result.siForm = d.form;
     SendAnswer<GAMEMSG_RESPONSE_DISMANTLERESULT>(*c, result);
-    if (IsPersonItemSlot(d.slot)) PutItemSlot(*c, d.slot, *d.slotItem);
+    if (IsPersonItemSlot(d.slot)) c->PutItem(d.slot, *d.slotItem);
     ChargeVillageFee(server, *c, d.unique);
     c->SaveQuestCondition(kQuestDismantle);
     if (d.form != 1) return;
@@ -181,11 +181,10 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE5(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_ItemExchange5>(record);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c) return;
-    cltItem* inventory = c->GetPersonInfo()->clCharItem.clItem;
-    if (IsPersonItemSlot(r.siMainSlot)) inventory[r.siMainSlot] = r.clMainItem;
+    c->PutItem(r.siMainSlot, r.clMainItem, eRecordNotice::Silent);
     for (SI32 i = 0; i < kExchangeList; ++i) {
         const SI16 slot = ListSlot(r.uiSlots, i);
-        if (slot > 0 && IsPersonItemSlot(slot)) inventory[slot] = r.clItem[i];
+        if (slot > 0) c->PutItem(slot, r.clItem[i], eRecordNotice::Silent);
     }
     UI8 body[kItemExchange5Body] = {};
     std::memcpy(body, &r.siMainSlot, 2);
@@ -203,14 +202,13 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE10(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_ItemExchange10>(record);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c) return;
-    cltItem* inventory = c->GetPersonInfo()->clCharItem.clItem;
     for (SI32 i = 0; i < kExchangeList; ++i) {
         const SI16 first = ListSlot(r.uiSlots1, i);
-        if (first >= 1 && first < MAX_ITEM_PER_PERSON) inventory[first] = r.clItem1[i];
+        if (first >= 1) c->PutItem(first, r.clItem1[i], eRecordNotice::Silent);
         const SI16 second = ListSlot(r.uiSlots2, i);
-        if (r.clItem2[i].siUnique > 0 && IsPersonItemSlot(second)) inventory[second] = r.clItem2[i];
+        if (r.clItem2[i].siUnique > 0) c->PutItem(second, r.clItem2[i], eRecordNotice::Silent);
     }
-    if (r.clMainItem.siUnique > 0 && IsPersonItemSlot(r.siMainSlot)) inventory[r.siMainSlot] = r.clMainItem;
+    if (r.clMainItem.siUnique > 0) c->PutItem(r.siMainSlot, r.clMainItem, eRecordNotice::Silent);
     UI8 body[kItemExchange10Body];
     std::memset(body, 0, sizeof body);
     std::memcpy(body, &r.siMainSlot, 2);
@@ -230,9 +228,8 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE2(cltServer* server, const UI8* record) {
     if (!c) return;
     cltItem second;
     std::memcpy(static_cast<void*>(&second), r.uiSecondItem, sizeof second);
-    cltItem* inventory = c->GetPersonInfo()->clCharItem.clItem;
-    if (IsPersonItemSlot(r.siFirstSlot)) inventory[r.siFirstSlot] = r.clFirstItem;
-    if (IsPersonItemSlot(r.siSecondSlot)) inventory[r.siSecondSlot] = second;
+    c->PutItem(r.siFirstSlot, r.clFirstItem, eRecordNotice::Silent);
+    c->PutItem(r.siSecondSlot, second, eRecordNotice::Silent);
     UI8 body[kItemExchange2Body] = {};
     std::memcpy(body, &r.siFirstSlot, 2);
     std::memcpy(body + 2, &r.clFirstItem, sizeof(cltItem));

@@ -103,26 +103,20 @@ void DoMsg_DBMSG_RESPONSE_ENCHANTITEM(cltServer* server, const UI8* record) {
     if (owner && !owner->GetPersonInfo()) owner = nullptr;
     if (owner) owner->SetSlotValue(r.siItemPos, 0);
     if (r.siMode == kEnchantRefused) {
-        if (owner && IsPersonItemSlot(r.siItemPos)) {
-            owner->GetPersonInfo()->clCharItem.clItem[r.siItemPos] = r.clItem;
-            SendOwnerSlot(*owner, kMsgPersonItemChange, r.siItemPos, kRefusedOption);
-        }
+        if (owner) owner->PutItem(r.siItemPos, r.clItem, eRecordNotice::Slot, kRefusedOption);
         return;
     }
     if (r.siMode != kEnchantDone) return;
     GuildReward(server, *enchanter, r);
-    if (owner && IsPersonItemSlot(r.siItemPos)) {
-        owner->GetPersonInfo()->clCharItem.clItem[r.siItemPos] = r.clItem;
-        SendOwnerSlot(*owner, kMsgPersonItemChange, r.siItemPos, 0);
+    if (owner && owner->PutItem(r.siItemPos, r.clItem))
         SendOwnerSlot(*owner, GAMEMSG_RESPONSE_MAKE_MATERIALUSED, r.siItemPos, 0);
-    }
     SendNotice(*enchanter, r);
     if (owner && owner != enchanter) SendNotice(*owner, r);
     if (r.siChangedMoney != 0) {
-        enchanter->GetPersonInfo()->clIP.siMoney = r.siPersonMoney;
+        enchanter->SetMoneyFromAnswer(r.siPersonMoney, eRecordNotice::Silent);
         SendMoney(*enchanter, r.siPersonMoney, 0, kMoneyReasonEnchant);
         if (owner) {
-            owner->GetPersonInfo()->clIP.siMoney = r.siOwnerMoney;
+            owner->SetMoneyFromAnswer(r.siOwnerMoney, eRecordNotice::Silent);
             SendMoney(*owner, r.siOwnerMoney, 0, kMoneyReasonEnchant);
         }
     }
@@ -145,9 +139,9 @@ void DoMsg_DBMSG_RESPONSE_PERFORMANCEUPGRADEITEM(cltServer* server, const UI8* r
     cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID);
     if (!c || !c->GetPersonInfo()) return;
     if (IsPersonItemSlot(r.siItemPos) && IsPersonItemSlot(r.siScrollPos)) {
-        cltItem* slots = c->GetPersonInfo()->clCharItem.clItem;
-        slots[r.siItemPos] = r.clItem;
-        slots[r.siScrollPos] = r.clScroll;
+        c->PutItem(r.siItemPos, r.clItem, eRecordNotice::Silent);
+        c->PutItem(r.siScrollPos, r.clScroll, eRecordNotice::Silent);
+        const cltItem* slots = c->GetPersonInfo()->clCharItem.clItem;
         sPerformanceUpgradeBody body{};
         body.siItemPos = r.siItemPos;
         body.clItem = slots[r.siItemPos];

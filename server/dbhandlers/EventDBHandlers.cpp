@@ -88,10 +88,9 @@ void GrowMeter(cltCharServer& c, SI32 key, SI32 amount) {
     SendAnswer<GAMEMSG_RESPONSE_PERSONSLOT>(c, body);
 }
 
+// The slot's message carries the item's count as the count added.
 void PutCountedSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
-    if (!IsPersonItemSlot(slot)) return;
-    c.GetPersonInfo()->clCharItem.clItem[slot] = item;
-    c.SendItemSlot(slot, 0, item.GetItemNum(), 0);
+    if (c.PutItem(slot, item, eRecordNotice::Silent)) c.SendItemSlot(slot, 0, item.GetItemNum(), 0);
 }
 
 // 6405: a transformation item used.
@@ -111,7 +110,7 @@ void DoMsg_DBMSG_RESPONSE_ADDTRANSFORMTIME(cltServer* server, const UI8* record)
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
     if (!c || r.siResult != 1) return;
     GrowMeter(*c, r.siSlotKey, r.siAdded);
-    PutItemSlot(*c, r.siItemSlot, r.clItem);
+    c->PutItem(r.siItemSlot, r.clItem);
 }
 
 // 6453: a meter's value set; a refusal resets the meter and ends a transformation of meter 1 or 2.

@@ -150,12 +150,7 @@ void DoMsg_DBMSG_RESPONSE_UPGRADESEASONKIND(cltServer* server, const UI8* record
     const auto r = ReadDBRecord<sDBResponse_UpgradeSeasonKind>(record);
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
     if (!c || !c->GetPersonInfo() || r.siInvSlot < 0 || r.siInvSlot >= kInventorySlots) return;
-    if (r.siInvSlot > 0 && r.clItem.siUnique > 0) {
-        c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] = r.clItem;
-        sPersonItemChange change;
-        change.Set(r.siInvSlot, r.siItemLog, 0, 0, &r.clItem, 0, 0);
-        SendToOwnClient(*c, kMsgPersonItemChange, change);
-    }
+    if (r.siInvSlot > 0 && r.clItem.siUnique > 0) c->PutItem(r.siInvSlot, r.clItem, eRecordNotice::Slot, r.siItemLog);
     const cltGameMsgResponse_UpgradeSeasonKind answer{r.siResult, r.siVillage, r.siType};
     const sSeasonUpgrade* upgrade = nullptr;
     for (const sSeasonUpgrade& u : kUpgrades)

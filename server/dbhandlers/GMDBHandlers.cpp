@@ -219,7 +219,7 @@ void DoMsg_DBMSG_RESPONSE_WARPTOVILLAGE(cltServer* server, const UI8* record) {
                            r.siVillage >= 0 && r.siVillage <= kLastVillage && maps->GetMap(r.siVillage);
     if (!knownMaps || !IsPersonItemSlot(r.siSlot) || !chars->IsLiveCharId(r.usCharID)) return;
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
-    if (c) PutItemSlot(*c, r.siSlot, r.clItem);
+    if (c) c->PutItem(r.siSlot, r.clItem);
     if (IsVillageUnique(r.siFromMap)) SendCityHallProfit(server, r.siFromMap, kWarpVillageShare);
     const cltMapTypeManager* types = maps->GetMapTypeManager();
     const sMapTypeInfo* type = types ? types->GetInfo(maps->GetMap(r.siVillage)->GetMapTypeUnique()) : nullptr;

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr UI8 kMaster = 1, kMember = 2, kApplicant = 3, kRankGiven = 4;
-constexpr SI32 kUpdateBank = 4;
 constexpr SI32 kReasonOverMonth = 4;
 constexpr SI32 kDonationUnit = 10000;
 constexpr SI32 kRegisterFee = 1000000;
@@ -223,7 +222,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_PAYREGISTERFEE(cltServer* server, const UI8* rec
     if (feeCase == 1 || feeCase == 4) {
         if (cltCharServer* master = DBOnlinePerson(server, guild.siMasterPersonID)) {
             master->GetPersonInfo()->clBankMoney.Set(r.siMasterBank);
-            master->SetUpdateSwitch(kUpdateBank, 1, 0);
+            master->SetUpdateSwitch(eUpdateKind::Bank, 1, 0);
             Letter(server, guild.siMasterPersonID, &letter, sizeof letter);
         }
     } else {
@@ -278,7 +277,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_DONATE(cltServer* server, const UI8* record) {
         server->SendDBMsg(0, &points, sizeof points);
     }
     if (cltCharServer* c = Asker(server, r.clHead)) {
-        c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+        c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
         const SI64 extra[2] = {r.siAmount, r.siMoney};
         SendRecordAnswer(*c, GAMEMSG_RESPONSE_GUILD_PAY, r.clHead.siResult, 0, *guild, extra, sizeof extra);
     }
@@ -574,7 +573,7 @@ void DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_SETTLE(cltServer* server, const UI8* reco
         if (cltCharServer* master = DBOnlinePerson(server, guild->siMasterPersonID)) {
             cltMoney& bank = master->GetPersonInfo()->clBankMoney;
             if (bank.itMoney + money <= kBankLimit) bank.Set(bank.itMoney + money);
-            master->SetUpdateSwitch(kUpdateBank, 1, 0);
+            master->SetUpdateSwitch(eUpdateKind::Bank, 1, 0);
         }
         guild->siPoint += points;
         CheckGuildLevel(server, *guild, true, true);

@@ -27,7 +27,6 @@ constexpr SI32 kHouseKind = 1;  // the rented-unit list's kind of a house
 constexpr SI32 kInventorySlots = 80;
 constexpr SI32 kApplyVillages = 80;  // the applicant answers' villages 0..79
 constexpr SI32 kMaxUnpaidMonths = 3;
-constexpr SI32 kUpdateHorses = 12;
 constexpr SI32 kUseReasonExpired = 1;
 constexpr SI32 kNeverExpiringGrade = 5;
 constexpr SI16 kTakenItemUnique = 24025;
@@ -54,12 +53,6 @@ cltHouseRecord* HouseOf(cltServer* server, SI32 village, SI32 index) {
 cltCharServer* Holder(cltServer* server, SI32 charId, SI32 personId) {
     cltCharServer* c = DBCharOfPerson(server, charId, personId);
     return c && c->GetPersonInfo() ? c : nullptr;
-}
-
-void SendPersonItem(cltCharServer& c, SI32 slot, const cltItem& item) {
-    sPersonItemChange change;
-    change.Set(slot, 0, 0, 0, &item, 0, 0);
-    SendToOwnClient(c, kMsgPersonItemChange, change);
 }
 
 void SendStorageItem(cltCharServer& c, SI32 village, SI32 house, SI32 slot, const cltItem& item) {
@@ -173,8 +166,7 @@ void DoMsg_DBMSG_RESPONSE_MOVEITEMINVTOHOUSE(cltServer* server, const UI8* recor
     if (!unit || !unit->SetStoredItem(r.siHouseIndex, r.siStorageSlot, &r.clStorageItem)) return;
     cltCharServer* c = Holder(server, r.clHead.usCharID, r.siPersonID);
     if (!c) return;
-    c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] = r.clInvItem;
-    SendPersonItem(*c, r.siInvSlot, r.clInvItem);
+    c->PutItem(r.siInvSlot, r.clInvItem);
     SendStorageItem(*c, r.siVillage, r.siHouseIndex, r.siStorageSlot, r.clStorageItem);
 }
 
@@ -187,8 +179,7 @@ void DoMsg_DBMSG_RESPONSE_MOVEITEMHOUSETOINV(cltServer* server, const UI8* recor
     cltCharServer* c = Holder(server, r.clHead.usCharID, r.siPersonID);
     if (!c) return;
     const cltItem& item = r.clInvItem;
-    c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] = item;
-    SendPersonItem(*c, r.siInvSlot, item);
+    c->PutItem(r.siInvSlot, item);
     SendStorageItem(*c, r.siVillage, r.siHouseIndex, r.siStorageSlot, r.clStorageItem);
     SI32 days = 0;
     if (item.siUnique <= 0 || item.uiDateUseDay == 0 || !server->GetItemRemainDays(&item, days) || days >= 0 ||
@@ -258,7 +249,7 @@ void DoMsg_DBMSG_RESPONSE_ENDHOUSECONTRACT(cltServer* server, const UI8* record)
         if (renter) RemoveRentedUnit(*renter, kHouseKind, r.siVillage, r.siHouseIndex);
         ++server->clServerStatistics.siHouseContractEnds;
     } else if (r.siKind == 3 && renter) {
-        SetPersonMoney(*renter, r.siMoney);
+        renter->SetMoneyFromAnswer(r.siMoney);
         RemoveRentedUnit(*renter, kHouseKind, r.siVillage, r.siHouseIndex);
         char text[sizeof r.szText + 1] = {};
         std::memcpy(text, r.szText, sizeof r.szText);
@@ -283,7 +274,7 @@ void DoMsg_DBMSG_RESPONSE_BUILDHOUSESTABLE(cltServer* server, const UI8* record)
     house->clStorage.uiHorseFlag[r.siStall] = 1;
     cltCharServer* c = Holder(server, r.clHead.siCharID, r.clHead.siPersonID);
     if (!c) return;
-    c->GetPersonInfo()->clIP.siMoney -= r.siCost;
+    c->TakeMoney(r.siCost, eRecordNotice::Silent);
     cltGameMsgResponse_HouseStablePay answer{};
     answer.siVillage = r.clHead.siVillage;
     answer.siHouseIndex = r.clHead.siHouseIndex;
@@ -317,10 +308,10 @@ void MoveHorse(cltServer* server, const UI8* record, bool intoHouse) {
     if (intoHouse) {
         SendAnswer<GAMEMSG_RESPONSE_HOUSESTABLE_IN>(*c, answer);
         c->SendMsg7218(horses.siCurrentHorseIndex);
-        c->SetUpdateSwitch(kUpdateHorses, 1, 0);
+        c->SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
     } else {
         SendAnswer<GAMEMSG_RESPONSE_HOUSESTABLE_OUT>(*c, answer);
-        c->SetUpdateSwitch(kUpdateHorses, 1, 0);
+        c->SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
         c->SendMsg7218(horses.siCurrentHorseIndex);
     }
 }
@@ -337,7 +328,7 @@ void DoMsg_DBMSG_RESPONSE_SETHOUSEHORSE(cltServer* server, const UI8* record) {
     if (!c) return;
     const cltGameMsgResponse_HouseStableSet answer{r.clHead.siVillage, r.clHead.siHouseIndex, r.siStall, r.clHorse};
     SendAnswer<GAMEMSG_RESPONSE_HOUSESTABLE_SET>(*c, answer);
-    c->SetUpdateSwitch(kUpdateHorses, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
 }
 
 // 1535: an item made into a storage slot.
@@ -363,7 +354,7 @@ void DoMsg_DBMSG_RESPONSE_HOUSEITEMTAKEN(cltServer* server, const UI8* record) {
     if (cltItemManager* items = MainManager<cltItemManager>(server)) items->AddItemStatMakeNum(kTakenItemUnique, kTakenItemCount);
     cltCharServer* c = Holder(server, r.clHead.siCharID, r.clHead.siPersonID);
     if (!c) return;
-    c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] = r.clItem;
+    c->PutItem(r.siInvSlot, r.clItem, eRecordNotice::Silent);
     const cltGameMsgResponse_HouseSlotItem answer{r.clHead.siVillage, r.clHead.siHouseIndex, r.siInvSlot, r.clItem};
     SendAnswer<GAMEMSG_RESPONSE_HOUSESTORAGE_OUT>(*c, answer);
 }

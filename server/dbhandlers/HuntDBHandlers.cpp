@@ -105,13 +105,14 @@ void DoMsg_DBMSG_RESPONSE_HUNTSTORAGEINPUT(cltServer* server, const UI8* record)
     hunt->clDoll[r.siTo] = {r.siToUnique, r.siToCount};
     cltCharServer* c = PersonChar(server, h);
     if (!c || r.siFromCount < 0 || r.siFromCount > kMaxStorageCount) return;
-    cltItem& slot = c->GetPersonInfo()->clCharItem.clItem[r.siFrom];
     if (r.siFromCount > 0) {
-        if (slot.siUnique != r.siFromUnique) HuntLog(server, "3 Item Unique Wrong = %d, %d", slot.siUnique, r.siFromUnique);
-        slot.siUnique = r.siFromUnique;
-        slot.SetItemNum(r.siFromCount);
+        cltItem left = c->GetPersonInfo()->clCharItem.clItem[r.siFrom];
+        if (left.siUnique != r.siFromUnique) HuntLog(server, "3 Item Unique Wrong = %d, %d", left.siUnique, r.siFromUnique);
+        left.siUnique = r.siFromUnique;
+        left.SetItemNum(r.siFromCount);
+        c->PutItem(r.siFrom, left, eRecordNotice::Silent);
     } else {
-        slot = cltItem();
+        c->ClearItem(r.siFrom, eRecordNotice::Silent);
     }
     SendMove(*c, GAMEMSG_RESPONSE_HUNT_ITEMIN, h.siVillage, r.siFrom, r.siTo, r.siToUnique, r.siToCount);
 }
@@ -136,11 +137,12 @@ void DoMsg_DBMSG_RESPONSE_HUNTSTORAGEOUTPUT(cltServer* server, const UI8* record
     hunt->clDoll[r.siFrom] = r.siFromCount == 0 ? sHuntDoll{} : sHuntDoll{r.siFromUnique, r.siFromCount};
     cltCharServer* c = PersonChar(server, h);
     if (!c || r.siToCount < 1 || r.siToCount > kMaxStorageCount) return;
-    cltItem& slot = c->GetPersonInfo()->clCharItem.clItem[r.siTo];
-    if (slot.siUnique > 0 && slot.siUnique != r.siToUnique)
-        HuntLog(server, "6 Item Unique Wrong = %d, %d", slot.siUnique, r.siToUnique);
-    slot.siUnique = r.siToUnique;
-    slot.SetItemNum(r.siToCount);
+    cltItem taken = c->GetPersonInfo()->clCharItem.clItem[r.siTo];
+    if (taken.siUnique > 0 && taken.siUnique != r.siToUnique)
+        HuntLog(server, "6 Item Unique Wrong = %d, %d", taken.siUnique, r.siToUnique);
+    taken.siUnique = r.siToUnique;
+    taken.SetItemNum(r.siToCount);
+    c->PutItem(r.siTo, taken, eRecordNotice::Silent);
     SendMove(*c, GAMEMSG_RESPONSE_HUNT_ITEMOUT, h.siVillage, r.siTo, r.siFrom, r.siFromUnique, r.siFromCount);
 }
 

@@ -26,12 +26,6 @@ SI64 TradePrice(cltServer* server, SI32 unique) {
     return entry ? entry->siPrice : 0;
 }
 
-// The slot takes the item and the client hears of it.
-void PutSlot(cltCharServer& c, SI32 slot, const cltItem& item, SI32 option = 0) {
-    c.GetPersonInfo()->clCharItem.clItem[slot] = item;
-    c.SendItemSlot(slot, option, 0, 0);
-}
-
 // The option of 7210 by the input reason of a gift.
 SI32 InputOption(SI32 reason) {
     switch (reason) {
@@ -68,7 +62,8 @@ void DoMsg_DBMSG_RESPONSE_INPUTITEMTOPERSON(cltServer* server, const UI8* record
     cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
     if (!c) return;
     cltPersonInfo& person = *c->GetPersonInfo();
-    person.clCharItem.clItem[r.siItemPos] = r.clItem;
+    // told below, with the count added and the price
+    c->PutItem(r.siItemPos, r.clItem, eRecordNotice::Silent);
     if (r.siInputReason == 25) RaisePersonFlag(person, kGiftFlagOffset);
     c->SetSlotValue(r.siItemPos, 0);
     c->SendItemSlot(r.siItemPos, InputOption(r.siInputReason), r.siCount, TradePrice(server, r.clItem.siUnique));
@@ -86,7 +81,7 @@ void DoMsg_DBMSG_RESPONSE_INPUTITEMTOPERSON(cltServer* server, const UI8* record
 void DoMsg_OneSlot(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_OneSlot>(record);
     if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero) || !IsPersonItemSlot(r.siItemPos)) return;
-    if (cltCharServer* c = ById(server, r.clHead, r.siPersonID)) PutSlot(*c, r.siItemPos, r.clItem);
+    if (cltCharServer* c = ById(server, r.clHead, r.siPersonID)) c->PutItem(r.siItemPos, r.clItem);
 }
 
 // The set-item state of the worn items, kept in the character, to its own client.
@@ -109,8 +104,9 @@ void DoMsg_DBMSG_RESPONSE_MOVEITEM(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero) || !IsPersonItemSlot(r.siPosA) || !IsPersonItemSlot(r.siPosB)) return;
     cltCharServer* c = ById(server, r.clHead, r.siPersonID);
     if (!c) return;
-    c->GetPersonInfo()->clCharItem.clItem[r.siPosA] = r.clItemA;
-    c->GetPersonInfo()->clCharItem.clItem[r.siPosB] = r.clItemB;
+    // both slots first: each message shows its slot as the move left it
+    c->PutItem(r.siPosA, r.clItemA, eRecordNotice::Silent);
+    c->PutItem(r.siPosB, r.clItemB, eRecordNotice::Silent);
     c->SetNeedRefresh(1);
     c->SendItemSlot(r.siPosA, 0, 0, 0);
     c->SendItemSlot(r.siPosB, 0, 0, 0);
@@ -133,8 +129,8 @@ void DoMsg_DBMSG_RESPONSE_EXCHANGEITEM(cltServer* server, const UI8* record) {
     cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID);
     if (!c) return;
     if (IsPersonItemSlot(r.siPosA) && IsPersonItemSlot(r.siPosB)) {
-        c->GetPersonInfo()->clCharItem.clItem[r.siPosA] = r.clItemA;
-        c->GetPersonInfo()->clCharItem.clItem[r.siPosB] = r.clItemB;
+        c->PutItem(r.siPosA, r.clItemA, eRecordNotice::Silent);
+        c->PutItem(r.siPosB, r.clItemB, eRecordNotice::Silent);
         sExchangeItemBody body{};
         body.siPosA = r.siPosA;
         body.clItemA = r.clItemA;
@@ -154,7 +150,7 @@ void DoMsg_DBMSG_RESPONSE_DROPITEM(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero) || !IsPersonItemSlot(r.siItemPos)) return;
     if (r.clDropped.siUnique != 0 && r.clDropped.siItemNum != 0)
         server->AddGroundItem(r.siMapIndex, r.siX, r.siY, r.clDropped, r.siPersonID);
-    if (cltCharServer* c = ById(server, r.clHead, r.siPersonID)) PutSlot(*c, r.siItemPos, r.clItem);
+    if (cltCharServer* c = ById(server, r.clHead, r.siPersonID)) c->PutItem(r.siItemPos, r.clItem);
 }
 
 void DoMsg_DBMSG_RESPONSE_CONVERTITEM(cltServer* server, const UI8* record) {
@@ -162,8 +158,8 @@ void DoMsg_DBMSG_RESPONSE_CONVERTITEM(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero)) return;
     cltCharServer* c = ById(server, r.clHead, r.siPersonID);
     if (!c) return;
-    if (IsPersonItemSlot(r.siPosA)) PutSlot(*c, r.siPosA, r.clItemA);
-    if (IsPersonItemSlot(r.siPosB)) PutSlot(*c, r.siPosB, r.clItemB);
+    if (IsPersonItemSlot(r.siPosA)) c->PutItem(r.siPosA, r.clItemA);
+    if (IsPersonItemSlot(r.siPosB)) c->PutItem(r.siPosB, r.clItemB);
     if (r.clHead.siResult == 1) c->IncQuestPara(61);
 }
 
@@ -189,7 +185,7 @@ void DoMsg_DBMSG_RESPONSE_USEDATEITEM(cltServer* server, const UI8* record) {
     // the pending flag goes whatever the answer, so that the player can ask again
     if (entry >= 0) c->bServicePending[r.uiKind] = 0;
     if (!PassesDBResult(r.clHead.siResult, eDBResultTest::One)) return;
-    if (IsPersonItemSlot(r.siItemPos)) c->GetPersonInfo()->clCharItem.clItem[r.siItemPos] = r.clItem;
+    c->PutItem(r.siItemPos, r.clItem, eRecordNotice::Silent);
     if (entry < 0) return;
     cltPremiumPair& service = c->GetPersonInfo()->clBI.clPremium[entry];
     service.uiUse = r.bServiceFlag;
@@ -208,8 +204,8 @@ void DoMsg_DBMSG_RESPONSE_SETITEMVALUE(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.clSlot.clHead.siResult, eDBResultTest::One)) return;
     cltCharServer* c = ById(server, r.clSlot.clHead, r.clSlot.siPersonID);
     if (!c) return;
-    if (IsPersonItemSlot(r.clSlot.siItemPos)) PutSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
-    c->SetUpdateSwitch(1, 1, 0);
+    if (IsPersonItemSlot(r.clSlot.siItemPos)) c->PutItem(r.clSlot.siItemPos, r.clSlot.clItem);
+    c->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
     sItemValueBody body{r.siValue1, r.siValue2, r.clSlot.clItem};
     SendAnswer<GAMEMSG_RESPONSE_RPBUY>(*c, body);
 }
@@ -219,7 +215,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMSTATCHANGE(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.clHead.siResult, eDBResultTest::One) || !IsPersonItemSlot(r.siItemPos)) return;
     cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
     if (!c) return;
-    PutSlot(*c, r.siItemPos, r.clItem);
+    c->PutItem(r.siItemPos, r.clItem);
     if (cltItemManager* items = MainManager<cltItemManager>(server)) items->AddItemStatUseNum(r.siStatUnique, r.siStatAmount);
 }
 

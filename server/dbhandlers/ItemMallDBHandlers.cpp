@@ -134,7 +134,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMMALLTAKEITEM(cltServer* server, const UI8* record)
     if (!TakeFits(server, person, r.siSlot, r.clItem)) return;
     CountMallItem(server, r.clItem.siUnique, r.clItem.GetItemNum(), "MallItemNum");
     c->SaveQuestCondition(kQuestTakeMallItem);
-    if (r.uiPutIntoSlot == 1) person.clCharItem.clItem[r.siSlot] = r.clItem;
+    if (r.uiPutIntoSlot == 1) c->PutItem(r.siSlot, r.clItem, eRecordNotice::Silent);
     sMsgItemMallGetItem taken{};
     taken.siSlot = r.siSlot;
     taken.clItem = r.clItem;
@@ -155,7 +155,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGENAME(cltServer* server, const UI8* record) {
         c->GetPersonInfo()->clBI.SetName(name.c_str());
         CountMallItem(server, kNameChangeItem, 1, nullptr);
     }
-    PutItemSlot(*c, r.siSlot, r.clItem);
+    c->PutItem(r.siSlot, r.clItem);
     sMsgChangeNameResult answer{};
     answer.siResult = r.clHead.siResult;
     CopyStringN(answer.szName, name.c_str(), sizeof answer.szName);
@@ -178,7 +178,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGECHARKIND(cltServer* server, const UI8* record) {
     sWarpInfo warp;
     warp.Set(1, kKindChangeMap, 0, 0, kKindChangeX, kKindChangeY, -1, -1);
     c->SetWarp(warp, kKindChangeWarpReason);
-    PutItemSlot(*c, r.siSlot, r.clItem);
+    c->PutItem(r.siSlot, r.clItem);
     sMsgChangeCharKindResult answer{};
     answer.siResult = r.clHead.siResult;
     answer.siKind = r.siKind;
@@ -192,7 +192,7 @@ void DoMsg_DBMSG_RESPONSE_MEGAPHONENOTICE(cltServer* server, const UI8* record) 
     if (r.clHead.clHead.siResult != 1) return;
     cltCharServer* c = MallChar(server, r.clHead);
     if (!c || !IsPersonItemSlot(r.siSlot)) return;
-    PutItemSlot(*c, r.siSlot, r.clItem);
+    c->PutItem(r.siSlot, r.clItem);
     const std::string text = FieldText(r.szText);
     server->AddNoticeOrWait(text.c_str(), c->GetName(), "", r.uiKind ? kMegaphoneKind : 0, 0);
 }
@@ -205,7 +205,7 @@ void DoMsg_DBMSG_RESPONSE_SETPREMIUM(cltServer* server, const UI8* record) {
     if (!c) return;
     if (r.uiSwitch && IsPersonItemSlot(r.siSlot)) {
         CountMallItem(server, r.clItem.siUnique, 1, nullptr);
-        PutItemSlot(*c, r.siSlot, r.clItem);
+        c->PutItem(r.siSlot, r.clItem);
     }
     c->GetPersonInfo()->clBI.SetService(r.siKind, r.uiSwitch, r.siDate);
     sMsgItemMallService answer{};
@@ -222,10 +222,10 @@ void DoMsg_DBMSG_RESPONSE_MALLPACKAGEITEMS(cltServer* server, const UI8* record)
     cltCharServer* c = MallChar(server, r.clHead);
     if (!c) return;
     c->clAnswers.bPackageRequest = 0;
-    PutItemSlot(*c, r.siSlot, r.clItem);
+    c->PutItem(r.siSlot, r.clItem);
     for (SI32 k = 0; k < kMallPackageItems; ++k) {
         const cltItem& item = r.clPackageItem[k];
-        if (r.siItemSlot[k] != 0 && item.siUnique > 0 && item.GetItemNum() > 0) PutItemSlot(*c, r.siItemSlot[k], item);
+        if (r.siItemSlot[k] != 0 && item.siUnique > 0 && item.GetItemNum() > 0) c->PutItem(r.siItemSlot[k], item);
     }
 }
 

@@ -81,7 +81,7 @@ void DoMsg_DBMSG_RESPONSE_PKDESTROYITEM(cltServer* server, const UI8* record) {
     CountItem(server, r.siItemUnique, "PKDestroy", 1);
     const bool letters = r.siKind == kLossWithLetters;
     if (cltCharServer* a = DBOnlinePerson(server, r.siPersonA)) {
-        PutItemSlot(*a, r.siPosA, r.clItemA);
+        a->PutItem(r.siPosA, r.clItemA);
         if (letters) {
             LetterLoserSide(server, *a, r);
             a->DropWeaponSkillGrade(r.siPosA, r.clItemA);
@@ -94,7 +94,7 @@ void DoMsg_DBMSG_RESPONSE_PKDESTROYITEM(cltServer* server, const UI8* record) {
             if (r.uiMode == kModeBothLetters)
                 Send(server, r.siPersonA, LossLetter(0, 1, b->GetName(), nameA.c_str(), r.uiMode, r.siItemUnique));
         }
-        PutItemSlot(*b, r.siPosB, r.clItemB);
+        b->PutItem(r.siPosB, r.clItemB);
     }
 }
 
@@ -111,7 +111,7 @@ void DoMsg_DBMSG_RESPONSE_USEITEM(cltServer* server, const UI8* record) {
     if (r.siUseReason == kReasonDateOver) CountItem(server, r.clUsed.siUnique, "DateOver", r.clUsed.siItemNum);
     cltCharServer* c = DBCharOfPerson(server, r.clSlot.clHead.clHead.usCharID, r.clSlot.siPersonID);
     if (!c || !IsPersonItemSlot(r.clSlot.siItemPos)) return;
-    PutItemSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
+    c->PutItem(r.clSlot.siItemPos, r.clSlot.clItem);
     cltItemManager* items = MainManager<cltItemManager>(server);
     if (AppliesEffect(items, r.clUsed, r.siUseReason)) c->UseItem(r.clUsed, r.clSlot.siItemPos);
     if (r.siUseReason == kReasonVillageShare) {
@@ -136,10 +136,4 @@ void SendCityHallProfit(cltServer* server, SI32 village, SI64 amount) {
     sMsgCharValue request;
     request.Init(1, 0, village, amount);
     server->SendDBMsg(0, &request, sizeof request);
-}
-
-void PutItemSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
-    if (!IsPersonItemSlot(slot)) return;
-    c.GetPersonInfo()->clCharItem.clItem[slot] = item;
-    c.SendItemSlot(slot, 0, 0, 0);
 }

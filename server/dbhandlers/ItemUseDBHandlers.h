@@ -13,7 +13,3 @@ ServerDBRows ItemUseDBRows();
 
 // Request 1144: the village's profit grows by the amount.
 void SendCityHallProfit(cltServer* server, SI32 village, SI64 amount);
-
-// A slot 0..79 of the person takes the item and the client hears of it (7210, option 0); nothing for
-// another slot.
-void PutItemSlot(cltCharServer& c, SI32 slot, const cltItem& item);

@@ -576,7 +576,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     for (const cltWarRankInfo& w : server->clWarRank) warRanked = warRanked || w.Ranks(personId);
     if (warRanked) {
         p.clBI.uiValue215 = 3;
-        c->SetUpdateSwitch(0, 1, 0);
+        c->SetUpdateSwitch(eUpdateKind::CharFlag, 1, 0);
     }
     sCharMakeInfo make;
     make.Set(args);

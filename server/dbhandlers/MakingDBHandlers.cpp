@@ -239,7 +239,7 @@ void ServeMakeOrder(cltCharServer& maker, cltCharServer& receiver, const sDBResp
     sPersonShopData& shop = receiver.clShopData;
     cltItem& order = shop.clItem[0];
     if (receiver.IsShopOpen() && shop.siShopMode == kShopMakeOrder && order.siUnique == r.siOrderUnique) {
-        receiver.SetUpdateSwitch(1, 1, 0);
+        receiver.SetUpdateSwitch(eUpdateKind::Status, 1, 0);
         if (r.siMadeNum > 0) {
             const sMakeOrderDoneBody done{static_cast<SI16>(maker.GetId()), 1, r.siOrderUnique, r.siMadeNum};
             SendAnswer<GAMEMSG_RESPONSE_MAKEPERSONALSHOP>(maker, done);
@@ -269,16 +269,13 @@ void DoMsg_DBMSG_RESPONSE_MAKEITEM(cltServer* server, const UI8* record) {
     cltCharServer* receiver = r.siPersonID == r.siReceiverPersonID ? maker : DBOnlinePerson(server, r.siReceiverPersonID);
     if (!receiver || !receiver->GetPersonInfo()) return;
     receiver->SetSlotValue(r.siItemPos, 0);
-    cltItem* slots = receiver->GetPersonInfo()->clCharItem.clItem;
     if (r.siResult == kMadeFailed) {
-        if (IsPersonItemSlot(r.siItemPos)) {
-            slots[r.siItemPos] = r.clItem;
-            receiver->SendItemSlot(r.siItemPos, 0, 0, 0);
-        }
+        receiver->PutItem(r.siItemPos, r.clItem);
         return;
     }
     if (r.siResult != 1 && r.siResult != 3) return;
-    if (IsPersonItemSlot(r.siItemPos)) slots[r.siItemPos] = r.clItem;
+    // told after the making's answer, with the count made and the experience
+    receiver->PutItem(r.siItemPos, r.clItem, eRecordNotice::Silent);
 
     const sMakeExp exp = r.siMadeNum != 0 ? MakingExperience(server, *maker, r) : sMakeExp{};
     sMakeItemResultBody result{};
@@ -293,9 +290,9 @@ void DoMsg_DBMSG_RESPONSE_MAKEITEM(cltServer* server, const UI8* record) {
     if (IsPersonItemSlot(r.siItemPos)) SendMadeSlot(*receiver, r, exp.siExp);
 
     if (r.siChangedMoney != 0) {
-        maker->GetPersonInfo()->clIP.siMoney = r.siMakerMoney;
+        maker->SetMoneyFromAnswer(r.siMakerMoney, eRecordNotice::Silent);
         SendMoney(*maker, r.siMakerMoney, 0, kMoneyReasonMaking);
-        receiver->GetPersonInfo()->clIP.siMoney = r.siReceiverMoney;
+        receiver->SetMoneyFromAnswer(r.siReceiverMoney, eRecordNotice::Silent);
         SendMoney(*receiver, r.siReceiverMoney, 0, kMoneyReasonMaking);
     }
     const cltItemManager* items = MainManager<cltItemManager>(server);

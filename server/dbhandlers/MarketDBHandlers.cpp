@@ -28,7 +28,6 @@ constexpr SI32 kOrderFeeReason = 15;
 constexpr SI32 kMoneyFlowStructureFee = 1, kMoneyFlowOrderFee = 6;
 constexpr SI32 kRulerOffice = 7;
 constexpr SI32 kQuestOrderPlaced = 178, kQuestBought = 176;
-constexpr SI32 kSwitchMoney = 1, kSwitchBank = 4, kSwitchAccount = 7;
 constexpr SI64 kUnknownItemPrice = 20;
 
 cltTradeOrder OrderOf(const UI8* bytes) {
@@ -68,7 +67,7 @@ void SetAccountSlot(cltCharServer& c, SI32 slot, const cltTradeOrder& order) {
         person->clMarketAccount.clItem[slot] = order.clItem;
     else
         person->clMarketAccount.clItem[slot] = cltItem{};
-    c.SetUpdateSwitch(kSwitchAccount, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::MarketAccount, 1, 0);
 }
 
 // 1401: a page of the sell list; empty orders are skipped.
@@ -97,7 +96,7 @@ void DoMsg_DBMSG_RESPONSE_ORDERMARKET(cltServer* server, const UI8* record) {
     if (!c) return;
     cltPersonInfo* person = c->GetPersonInfo();
     if (person && c->GetPersonID() == order.siPersonID) {
-        if (IsInvSlot(r.siInvSlot)) PutItemSlot(*c, r.siInvSlot, r.clInvItem);
+        if (IsInvSlot(r.siInvSlot)) c->PutItem(r.siInvSlot, r.clInvItem);
         if (!person->uiMarketPremium && r.siFee > 0 && person->clIP.siMoney >= r.siFee) {
             const sDBRequest_ChangeMoney pay(order.siPersonID, static_cast<SI16>(c->GetId()), kOrderFeeReason, -r.siFee);
             server->SendDBMsg(2, &pay, sizeof pay);
@@ -135,10 +134,9 @@ bool SettlePurchase(cltServer* server, const sDBResponse_TradeMarket& r) {
     if (cltMarketManager* market = Market(server)) StoreChangedOrder(*market, order);
     if (r.clInvItem.siUnique != 0 && r.siPrice != 0) LearnPrice(server, r.clInvItem.siUnique, r.siPrice, r.siBought);
     if (cltCharServer* buyer = DBCharOfPerson(server, r.clHead.usCharID, r.siBuyerPersonID); buyer && buyer->GetPersonInfo()) {
-        buyer->GetPersonInfo()->clIP.siMoney = r.siBuyerMoney;
-        buyer->SetUpdateSwitch(kSwitchMoney, 1, 0);
+        buyer->SetMoneyFromAnswer(r.siBuyerMoney);
         if (IsInvSlot(r.siInvSlot)) {
-            PutItemSlot(*buyer, r.siInvSlot, r.clInvItem);
+            buyer->PutItem(r.siInvSlot, r.clInvItem);
             buyer->UpdateTimedRecord(kQuestBought, r.clInvItem.siUnique, r.siBought);
         }
     }
@@ -163,7 +161,7 @@ bool SettlePurchase(cltServer* server, const sDBResponse_TradeMarket& r) {
     }
     if (seller && seller->GetPersonInfo()) {
         seller->GetPersonInfo()->clBankMoney.Set(r.siSellerBank);
-        seller->SetUpdateSwitch(kSwitchBank, 1, 0);
+        seller->SetUpdateSwitch(eUpdateKind::Bank, 1, 0);
     }
     return true;
 }
@@ -202,7 +200,7 @@ void DoMsg_DBMSG_RESPONSE_GETMARKETACCOUNT(cltServer* server, const UI8* record)
     cltCharServer* c = r.clHead.usCharID != 0 ? DBCharOfId(server, r.clHead.usCharID) : DBOnlinePerson(server, r.siPersonID);
     if (!c || !c->GetPersonInfo() || c->GetPersonID() != r.siPersonID) return;
     c->GetPersonInfo()->clMarketAccount = r.clAccount;
-    c->SetUpdateSwitch(kSwitchAccount, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::MarketAccount, 1, 0);
 }
 
 // 1409: goods taken back into the inventory.
@@ -220,8 +218,8 @@ void DoMsg_DBMSG_RESPONSE_GETITEMFROMMARKET(cltServer* server, const UI8* record
     cltPersonInfo* person = c->GetPersonInfo();
     if (!person || c->GetPersonID() != r.siPersonID || !IsAccountSlot(r.siAccountSlot) || !IsInvSlot(r.siInvSlot)) return;
     person->clMarketAccount.clItem[r.siAccountSlot] = r.clAccountItem;
-    c->SetUpdateSwitch(kSwitchAccount, 1, 0);
-    PutItemSlot(*c, r.siInvSlot, r.clInvItem);
+    c->SetUpdateSwitch(eUpdateKind::MarketAccount, 1, 0);
+    c->PutItem(r.siInvSlot, r.clInvItem);
 }
 
 // 1411: a page of prices; the last page gives every item still without a price 20.

@@ -26,7 +26,6 @@ constexpr SI32 kPassed = 1;
 constexpr SI32 kClosedWithoutChange = 2;
 constexpr UI32 kMeetingCheckDelayMs = 60001;
 constexpr SI32 kMeetingCheckMinutes = 10;
-constexpr SI32 kUpdateStock = 5;
 constexpr SI32 kPersonIdEnd = 3000;
 constexpr UI32 kProposalData = 16;  // the eight proposal values in the meeting record
 constexpr SI32 kLetterMonths = 6;
@@ -108,7 +107,7 @@ void DoMsg_DBMSG_RESPONSE_GENERALMEETINGSUGGEST(cltServer* server, const UI8* re
         }
         if (c) {
             c->GetPersonInfo()->clStockAccount.SetStockAmount(r.siVillage, r.siProposerStock);
-            c->SetUpdateSwitch(kUpdateStock, 1, 0);
+            c->SetUpdateSwitch(eUpdateKind::StockHoldings, 1, 0);
             SendMeeting(*c, m);
         }
         server->uiNextMeetingCheckClock = server->CurrentClock + kMeetingCheckDelayMs;

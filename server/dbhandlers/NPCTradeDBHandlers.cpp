@@ -29,11 +29,6 @@ void PayVillageShare(cltServer* server, SI32 village, SI64 price) {
     if (share != 0 && village > 0) SendCityHallProfit(server, village, share);
 }
 
-void SetMoney(cltCharServer& c, SI64 money) {
-    c.GetPersonInfo()->clIP.siMoney = money;
-    c.SetUpdateSwitch(1, 1, 0);
-}
-
 void SendPaid(cltCharServer& c, SI64 money, SI64 amount, SI32 reason) {
     sMsgPaidService paid{};
     paid.siMoney = money;
@@ -49,9 +44,9 @@ void DoMsg_DBMSG_RESPONSE_SELLNPC(cltServer* server, const UI8* record) {
     PayVillageShare(server, r.siVillageUnique, r.siTotalPrice);
     cltCharServer* c = DBCharOfPerson(server, r.clSlot.clHead.clHead.usCharID, r.clSlot.siPersonID);
     if (!c) return;
-    PutItemSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
+    c->PutItem(r.clSlot.siItemPos, r.clSlot.clItem);
     const SI64 before = c->GetPersonInfo()->clIP.siMoney;
-    SetMoney(*c, r.siMoney);
+    c->SetMoneyFromAnswer(r.siMoney);
     const SI32 answer = kSellAnswer;
     SendAnswer<GAMEMSG_RESPONSE_SELLNPC>(*c, answer);
     if (r.siItemNum <= 0 || r.siTotalPrice / r.siItemNum < kLargeSaleEach) return;
@@ -74,8 +69,8 @@ void DoMsg_DBMSG_RESPONSE_BUYNPC(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.clSlot.clHead.siResult, eDBResultTest::One)) return;
     cltCharServer* c = DBCharOfPerson(server, r.clSlot.clHead.clHead.usCharID, r.clSlot.siPersonID);
     if (!c) return;
-    PutItemSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
-    SetMoney(*c, r.siMoney);
+    c->PutItem(r.clSlot.siItemPos, r.clSlot.clItem);
+    c->SetMoneyFromAnswer(r.siMoney);
     const SI32 kind = PurchaseKind(MainManager<cltItemManager>(server), r.clSlot.clItem.siUnique);
     SendAnswer<GAMEMSG_RESPONSE_BUYNPC>(*c, kind);
 }
@@ -86,16 +81,16 @@ void DoMsg_DBMSG_RESPONSE_REPAIRITEM(cltServer* server, const UI8* record) {
     // the owner's side, with the village's share, while the owner is here; an owner who left still
     // leaves the repairer paid, so that the repairer's money here follows the database's
     if (cltCharServer* owner = DBCharOfPerson(server, r.clSlot.clHead.clHead.usCharID, r.clSlot.siPersonID)) {
-        PutItemSlot(*owner, r.clSlot.siItemPos, r.clSlot.clItem);
+        owner->PutItem(r.clSlot.siItemPos, r.clSlot.clItem);
         if (r.siPrice != 0) {
-            SetMoney(*owner, r.siOwnerMoney);
+            owner->SetMoneyFromAnswer(r.siOwnerMoney);
             SendPaid(*owner, r.siOwnerMoney, -std::max(r.siPrice, -std::numeric_limits<SI64>::max()), PAID_SERVICE_REPAIR);
             PayVillageShare(server, r.siVillageUnique, r.siPrice);
         }
     }
     if (r.siRepairerMoney == 0) return;
     if (cltCharServer* repairer = DBOnlinePerson(server, r.siRepairerPersonID)) {
-        SetMoney(*repairer, r.siRepairerMoney);
+        repairer->SetMoneyFromAnswer(r.siRepairerMoney);
         SendPaid(*repairer, r.siRepairerMoney, r.siPrice, kRepairerReason);
     }
 }

@@ -31,7 +31,6 @@ constexpr SI32 kNewMarketBuyOption = 39;
 constexpr SI64 kUnknownPrice = 20;
 constexpr SI32 kListingFeeReason = 34;
 constexpr SI32 kRulerOffice = 7;
-constexpr SI32 kSwitchMoney = 1, kSwitchBank = 4;
 
 bool IsInvSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
 cltItemPriceTable* NewMarketPrices(cltServer* server) {
@@ -109,12 +108,10 @@ void DoMsg_DBMSG_RESPONSE_NEWMARKETBUY(cltServer* server, const UI8* record) {
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c || !c->GetPersonInfo() || r.siResult != 1 || c->GetPersonID() != r.siPersonID) return;
     TakeNewPrice(server, r);
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
-    c->SetUpdateSwitch(kSwitchMoney, 1, 0);
+    c->SetMoneyFromAnswer(r.siMoney);
     if (!IsInvSlot(r.siInvSlot)) return;
     cltItem item = r.clInvItem;
-    c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] = item;
-    c->SendItemSlot(r.siInvSlot, kNewMarketBuyOption, 0, 0);
+    c->PutItem(r.siInvSlot, item, eRecordNotice::Slot, kNewMarketBuyOption);
     // goods of a type without attribute bit 0 lose the values a sale may not carry on
     cltItemManager* items = MainManager<cltItemManager>(server);
     UI8 bytes[sizeof item];
@@ -123,7 +120,7 @@ void DoMsg_DBMSG_RESPONSE_NEWMARKETBUY(cltServer* server, const UI8* record) {
     if (!items || (items->GetItemAtb(item.siUnique) & 1) || !carried) return;
     bytes[4] = bytes[5] = bytes[6] = bytes[8] = bytes[9] = 0;
     std::memcpy(&item, bytes, sizeof item);
-    c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] = item;
+    c->PutItem(r.siInvSlot, item, eRecordNotice::Silent);
     const sDBRequest_SetItem save(static_cast<UI16>(c->GetId()), r.siPersonID, r.siInvSlot, item);
     server->SendDBMsg(0, &save, sizeof save);
 }
@@ -133,7 +130,7 @@ void DoMsg_DBMSG_RESPONSE_NEWMARKETGETITEM(cltServer* server, const UI8* record)
     const auto r = ReadDBRecord<sDBResponse_NewMarketGetItem>(record);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c || !c->GetPersonInfo() || r.siResult != 1 || c->GetPersonID() != r.siPersonID) return;
-    if (IsInvSlot(r.siInvSlot)) PutItemSlot(*c, r.siInvSlot, r.clInvItem);
+    if (IsInvSlot(r.siInvSlot)) c->PutItem(r.siInvSlot, r.clInvItem);
     sDBRequest_Pair again(DBMSG_REQUEST_NEWMARKETACCOUNT, r.siPersonID, server->ServerUnique);
     again.clHead.usCharID = static_cast<UI16>(c->GetId());
     server->SendDBMsg(2, &again, sizeof again);
@@ -180,7 +177,7 @@ void DoMsg_DBMSG_RESPONSE_BANKDEPOSITCHANGE(cltServer* server, const UI8* record
         }
     if (cltCharServer* c = DBOnlinePerson(server, r.siPersonID); c && c->GetPersonInfo()) {
         c->GetPersonInfo()->clBankMoney.Set(r.siDeposit);
-        c->SetUpdateSwitch(kSwitchBank, 1, 0);
+        c->SetUpdateSwitch(eUpdateKind::Bank, 1, 0);
     }
 }
 
@@ -224,11 +221,9 @@ void DoMsg_DBMSG_RESPONSE_NEWMARKETORDER(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_NewMarketOrder>(record);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c || !c->GetPersonInfo() || r.siResult != 1 || c->GetPersonID() != r.siPersonID) return;
-    if (IsInvSlot(r.siInvSlot)) PutItemSlot(*c, r.siInvSlot, r.clInvItem);
-    SI64& money = c->GetPersonInfo()->clIP.siMoney;
-    if (r.siFee <= 0 || money < r.siFee) return;
-    money -= r.siFee;
-    c->SetUpdateSwitch(kSwitchMoney, 1, 0);
+    if (IsInvSlot(r.siInvSlot)) c->PutItem(r.siInvSlot, r.clInvItem);
+    if (r.siFee <= 0 || c->GetPersonInfo()->clIP.siMoney < r.siFee) return;
+    c->TakeMoney(r.siFee);
     const sDBRequest_ChangeMoney pay(r.siPersonID, static_cast<SI16>(c->GetId()), kListingFeeReason, -r.siFee);
     server->SendDBMsg(2, &pay, sizeof pay);
     const SI64 half = r.siFee / 2;

@@ -47,8 +47,8 @@ void DoMsg_DBMSG_RESPONSE_TOKENLOTTERY(cltServer* server, const UI8* record) {
     c->clAnswers.siLotteryCounter = r.siCounter;
     c->clStep.dwSlotLock[r.siSlotA] = 0;
     c->clStep.dwSlotLock[r.siSlotB] = 0;
-    PutItemSlot(*c, r.siSlotB, r.clItemB);
-    PutItemSlot(*c, r.siSlotA, r.clItemA);
+    c->PutItem(r.siSlotB, r.clItemB);
+    c->PutItem(r.siSlotA, r.clItemA);
     sMsgGachaBuy prize{};
     prize.uiRare = r.uiFirstPrize;
     prize.clItem = r.clPrize;

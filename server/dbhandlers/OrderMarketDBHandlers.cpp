@@ -60,7 +60,7 @@ void DoMsg_DBMSG_RESPONSE_HORSEMARKETORDERSELL(cltServer* server, const UI8* rec
     if (!c || !c->GetPersonInfo()) return;
     if (cltHorse* horse = PersonHorse(*c, r.siHorseIndex)) horse->Init();
     if (cltHorseMarketManager* market = HorseMarket(server)) market->AddOrder(&r.clOrder);
-    SetPersonMoney(*c, r.siMoney);
+    c->SetMoneyFromAnswer(r.siMoney);
     if (cltStrUnit* unit = MarketUnit(server, r.siVillage, RANKTYPE_HORSEMARKET))
         unit->GetStrInfo()->clMoney.Set(r.siMarketMoney);
     const cltGameMsgResponse_HorseMarketSell answer{r.siHorseIndex, {}, r.clOrder};
@@ -76,7 +76,7 @@ void DoMsg_DBMSG_RESPONSE_HORSEMARKETBUY(cltServer* server, const UI8* record) {
     if (result != 1) return;
     if (cltCharServer* buyer = DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID); buyer && buyer->GetPersonInfo()) {
         if (cltHorse* horse = PersonHorse(*buyer, r.siHorseIndex)) *horse = r.clHorse;
-        SetPersonMoney(*buyer, r.siMoney);
+        buyer->SetMoneyFromAnswer(r.siMoney);
         const cltGameMsgResponse_HorseMarketBuy answer{r.siHorseIndex, r.clHorse, r.siOrderID};
         SendAnswer<GAMEMSG_RESPONSE_HORSEMARKET_BUY>(*buyer, answer);
         const sDBRequest_HorseMade made(static_cast<UI16>(buyer->GetId()), r.siPersonID);
@@ -157,7 +157,7 @@ void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETORDERSELL(cltServer* server, const UI8
     cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, r.clOrder.siPersonID);
     if (!c || !c->GetPersonInfo()) return;
     if (cltRealEstateMarketManager* market = RealEstate(server)) market->AddOrder(&r.clOrder);
-    SetPersonMoney(*c, r.siMoney);
+    c->SetMoneyFromAnswer(r.siMoney);
     if (cltStrUnit* unit = MarketUnit(server, r.siVillage, RANKTYPE_REALESTATEMARKET))
         unit->GetStrInfo()->clMoney.Set(r.siMarketMoney);
     cltRealEstateOrder shown = r.clOrder;
@@ -180,7 +180,7 @@ void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETBUY(cltServer* server, const UI8* reco
     house->clOwner.Set(r.siPersonID, r.szName);
     if (cltCharServer* buyer = DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID); buyer && buyer->GetPersonInfo()) {
         buyer->GetPersonInfo()->clRentHouse.Set(kHouseEstateKind, r.siHouseVillage, r.siHouseIndex, &house->clContract);
-        SetPersonMoney(*buyer, r.siMoney);
+        buyer->SetMoneyFromAnswer(r.siMoney);
         const cltGameMsgResponse_RealEstateBuy answer{r.siOrderID, r.siHouseVillage, r.siHouseIndex, {}, house->clContract};
         SendAnswer<GAMEMSG_RESPONSE_REALESTATE_BUY>(*buyer, answer);
     }
@@ -306,14 +306,10 @@ void SummonSell(cltServer* server, const sSummonKind& kind, const UI8* record) {
     cltPersonInfo* person = c->GetPersonInfo();
     person->clSummonInfo.ClearSummon(index);
     const SI64 tax = person->clIP.siMoney - r.siMoney;
-    SetPersonMoney(*c, r.siMoney);
+    c->SetMoneyFromAnswer(r.siMoney);
     if (cltStrUnit* unit = MarketUnit(server, r.siVillage, kind.siRankType)) unit->GetStrInfo()->clMoney.Set(r.siMarketMoney);
-    if (r.clOrder.siReservedPersonID != 0 && r.siInvSlot >= 0 && r.siInvSlot < kInventorySlots) {
-        person->clCharItem.clItem[r.siInvSlot] = r.clItem;
-        sPersonItemChange change;
-        change.Set(r.siInvSlot, 0, 0, 0, &r.clItem, 0, 0);
-        SendToOwnClient(*c, kMsgPersonItemChange, change);
-    }
+    if (r.clOrder.siReservedPersonID != 0 && r.siInvSlot >= 0 && r.siInvSlot < kInventorySlots)
+        c->PutItem(r.siInvSlot, r.clItem);
     SendToOwnClient(*c, GAMEMSG_SUMMONMARKET_PLACED + kind.uiMsgOffset, r.clOrder);
     SummonLog(server, kind,
               "[SUMMON_SELL] VillageUnique = %d, PersonID = %d, SummonKind  = %s, Price = %I64d, Tax = %I64d, SelectPersonID = %d",
@@ -329,7 +325,7 @@ void SummonBuy(cltServer* server, const sSummonKind& kind, const UI8* record) {
     DeleteSummonOrder(server, kind, r.siOrderID);
     if (c->GetPersonInfo() && c->GetPersonID() == r.siPersonID) {
         c->GetPersonInfo()->clSummonInfo.SetSummon(SummonIndex(r.clSummon), &r.clSummon);
-        SetPersonMoney(*c, r.siMoney);
+        c->SetMoneyFromAnswer(r.siMoney);
         const cltGameMsgResponse_SummonMarketSummon answer{r.siOrderID, {}, r.clSummon};
         SendToOwnClient(*c, GAMEMSG_SUMMONMARKET_BOUGHT + kind.uiMsgOffset, answer);
     }

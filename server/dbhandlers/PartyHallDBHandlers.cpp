@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr SI32 kUpdateInventory = 3;
 constexpr SI32 kNoticeTitle = 6134, kOpenText = 6135, kCloseText = 6136;
 constexpr SI32 kPresentSlots = 10;
 constexpr SI32 kHallPresents = 3;
@@ -88,7 +87,7 @@ void DoMsg_DBMSG_RESPONSE_SETFEASTPRICE(cltServer* server, const UI8* record) {
 // The storage entry of a storage answer as it is now; then the person's slot of the answer while the
 // character still holds the person, null otherwise (and when the village has no party hall).
 template <class Answer>
-cltItem* StoreAndFindSlot(cltServer* server, const Answer& r, cltCharServer*& c) {
+const cltItem* StoreAndFindSlot(cltServer* server, const Answer& r, cltCharServer*& c) {
     cltFeastPart* f = Feast(server, r.siVillage);
     if (!f) return nullptr;
     SetStorage(*f, r.siEntry, r.siEntryUnique, r.siEntryCount);
@@ -104,15 +103,16 @@ void DoMsg_DBMSG_RESPONSE_FEASTSTORAGEINPUT(cltServer* server, const UI8* record
         !InRange(r.siEntryCount, 1, kPileLimit))
         return;
     cltCharServer* c = nullptr;
-    cltItem* slot = StoreAndFindSlot(server, r, c);
+    const cltItem* slot = StoreAndFindSlot(server, r, c);
     if (!slot) return;
-    if (r.siInvCount > 0) {
-        if (slot->siUnique != r.siInvUnique) return;
-        slot->siItemNum = r.siInvCount;
-    } else {
-        slot->Init();
+    if (r.siInvCount == 0) {
+        c->ClearItem(r.siInvSlot, eRecordNotice::Mark);
+        return;
     }
-    c->SetUpdateSwitch(kUpdateInventory, 1, 0);
+    if (slot->siUnique != r.siInvUnique) return;
+    cltItem left = *slot;
+    left.siItemNum = r.siInvCount;
+    c->PutItem(r.siInvSlot, left, eRecordNotice::Mark);
 }
 
 // 2415: the storage entry as it is now, and the slot that took the items.
@@ -122,12 +122,11 @@ void DoMsg_DBMSG_RESPONSE_FEASTSTORAGEOUTPUT(cltServer* server, const UI8* recor
         !IsStorageSlot(r.siInvSlot) || !InRange(r.siInvCount, 1, kPileLimit))
         return;
     cltCharServer* c = nullptr;
-    cltItem* slot = StoreAndFindSlot(server, r, c);
-    if (!slot) return;
-    slot->Init();
-    slot->InitUnique(r.siInvUnique);
-    slot->siItemNum = r.siInvCount;
-    c->SetUpdateSwitch(kUpdateInventory, 1, 0);
+    if (!StoreAndFindSlot(server, r, c)) return;
+    cltItem taken;
+    taken.InitUnique(r.siInvUnique);
+    taken.siItemNum = r.siInvCount;
+    c->PutItem(r.siInvSlot, taken, eRecordNotice::Mark);
 }
 
 // 2417: a present slot handed out: shared among the persons on the village's map.
@@ -153,8 +152,7 @@ void DoMsg_DBMSG_RESPONSE_FEASTUSEEFFECT(cltServer* server, const UI8* record) {
     if (!c || !c->GetPersonInfo() || !IsPersonItemSlot(r.siInvSlot) || r.clHead.siResult != 1) return;
     cltItem item = r.clItem;
     if (item.siItemNum == 0) item.Init();
-    c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] = item;
-    c->SendItemSlot(r.siInvSlot, 0, 0, 0);
+    c->PutItem(r.siInvSlot, item);
     const SI16 body[3] = {r.siEffect, 0, 0};
     cltMsg msg = SentMsg<GAMEMSG_RESPONSE_FEASTEFFECT>(body);
     if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToMapTypeChars(msg, r.siVillage);
@@ -202,7 +200,7 @@ void DoMsg_DBMSG_RESPONSE_FEASTRESERVEUSE(cltServer* server, const UI8* record) 
     SendUseStrMoney(server, 0, r.siVillage, RANKTYPE_FEAST, r.siCost / 2);
     const sDBRequest_PayDividend dividend(r.usCharID, r.siVillage, r.siCost / 5, server->clDate);
     server->SendDBMsg(0, &dividend, sizeof dividend);
-    SetPersonMoney(*c, r.siMoney);
+    c->SetMoneyFromAnswer(r.siMoney);
     cltFeastPart* f = Feast(server, r.siVillage);
     if (!f) return;
     SI16* used = f->siDecoration[r.siDecoration];

@@ -42,7 +42,6 @@
 
 namespace {
 
-constexpr SI32 kUpdateIP = 1, kUpdateSkill = 2, kUpdateHorse = 12;
 // The abilities' reset: the beginners' map and tile, the warp's reason and the two tickets.
 constexpr SI32 kResetMap = 158, kResetX = 27, kResetY = 87, kResetWarpReason = 1900;
 constexpr SI32 kResetTicket2 = 24030, kResetTicket4 = 24031;
@@ -69,12 +68,6 @@ void SendDB(cltServer* server, const Request& request, SI32 session = 0) {
     server->SendDBMsg(session, &request, sizeof request);
 }
 
-// The slot takes the database's item and the client hears of it.
-void PutSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
-    c.GetPersonInfo()->clCharItem.clItem[slot] = item;
-    c.SendItemSlot(slot, 0, 0, 0);
-}
-
 // A skill total that grew advances the server event quest by the new total.
 void SkillQuestProgress(cltServer* server, const cltCharServer& c, SI32 before, SI32 after) {
     if (after <= before || !server->IsCountrySwitch(Switch_Server_Event)) return;
@@ -93,13 +86,13 @@ void DoMsg_DBMSG_RESPONSE_INITSTATUS(cltServer* server, const UI8* record) {
     cltPIPInfo& ip = c->GetPersonInfo()->clIP;
     ip.clCommon.clBA.Set(5, 5, 5, 5, 5, 5, 5);
     ip.clCommon.siBonus = static_cast<SI16>(ip.clCommon.siLevel * 5);
-    c->SetUpdateSwitch(kUpdateIP, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
     OrderStop(c->GetId(), 1);
     sWarpInfo warp;
     warp.Set(1, kResetMap, 0, 0, kResetX, kResetY, -1, -1);
     c->SetWarp(warp, kResetWarpReason);
     if ((r.siReason == 2 || r.siReason == 4) && IsPersonItemSlot(r.siSlot)) {
-        PutSlot(*c, r.siSlot, r.clItem);
+        c->PutItem(r.siSlot, r.clItem);
         if (cltItemManager* items = MainManager<cltItemManager>(server))
             items->AddItemStatUseNum(r.siReason == 2 ? kResetTicket2 : kResetTicket4, 1);
     }
@@ -113,7 +106,7 @@ void SetBaseLevel(cltCharServer& c, SI32 skill, SI32 level, SI32* before, SI32* 
     skills.clSkill[skill].uiSkillUnique = static_cast<UI8>(skill);
     skills.clSkill[skill].uiLevel = static_cast<UI8>(level);
     *after = level + expLevel;
-    c.SetUpdateSwitch(kUpdateSkill, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::Skills, 1, 0);
 }
 
 // 201 and 203: a level raised with skill points, with a skill book or without.
@@ -125,8 +118,8 @@ void DoMsg_DBMSG_RESPONSE_SKILLLEVELUP(cltServer* server, const UI8* record) {
     SI32 before = 0, after = 0;
     SetBaseLevel(*c, r.uiSkill, r.uiLevel, &before, &after);
     c->GetPersonInfo()->clIP.siSkillBonus = r.siSkillPoints;
-    c->SetUpdateSwitch(kUpdateIP, 1, 0);
-    if ((r.siReason == 2 || r.siReason == 3) && IsPersonItemSlot(r.siSlot)) PutSlot(*c, r.siSlot, r.clItem);
+    c->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
+    if ((r.siReason == 2 || r.siReason == 3) && IsPersonItemSlot(r.siSlot)) c->PutItem(r.siSlot, r.clItem);
     SkillQuestProgress(server, *c, before, after);
 }
 
@@ -138,7 +131,7 @@ void DoMsg_DBMSG_RESPONSE_SETSKILLLEVEL(cltServer* server, const UI8* record) {
     if (!c || !c->GetPersonInfo()) return;
     SI32 before = 0, after = 0;
     SetBaseLevel(*c, r.uiSkill, r.uiLevel, &before, &after);
-    c->SetUpdateSwitch(kUpdateIP, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
     SkillQuestProgress(server, *c, before, after);
 }
 
@@ -156,11 +149,10 @@ void DoMsg_DBMSG_RESPONSE_BUYSKILL(cltServer* server, const UI8* record) {
     cltSkillEntry& entry = person.clCharSkill.clSkill[r.uiSkill];
     entry.uiSkillUnique = r.uiSkill;
     entry.uiLevel = r.uiLevel;
-    c->SetUpdateSwitch(kUpdateSkill, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Skills, 1, 0);
     person.clIP.siSkillBonus = r.siSkillPoints;
-    person.clIP.siMoney = r.siMoney;
-    c->SetUpdateSwitch(kUpdateIP, 1, 0);
-    if (r.siSlot >= kBuySkillFirstSlot && IsPersonItemSlot(r.siSlot)) person.clCharItem.clItem[r.siSlot] = r.clItem;
+    c->SetMoneyFromAnswer(r.siMoney);
+    if (r.siSlot >= kBuySkillFirstSlot) c->PutItem(r.siSlot, r.clItem, eRecordNotice::Silent);
     c->bSkillPurchasePending = 0;
     sMsgItemIntoInventory answer{};
     answer.siResult = r.siResult;
@@ -207,7 +199,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGEMONEY(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.siResult, eDBResultTest::NonZero)) return;
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
     if (!c || !c->GetPersonInfo()) return;
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
     SendMoney(*c, r.siMoney, r.siChange, r.siReason);
 }
 
@@ -222,7 +214,7 @@ void DoMsg_DBMSG_RESPONSE_MOVEMONEY(cltServer* server, const UI8* record) {
     for (const auto& s : sides) {
         cltCharServer* c = DBOnlinePerson(server, s.person);
         if (!c || !c->GetPersonInfo()) continue;
-        c->GetPersonInfo()->clIP.siMoney = s.money;
+        c->SetMoneyFromAnswer(s.money, eRecordNotice::Silent);
         if (r.siAmount != 0) SendMoney(*c, s.money, s.change, kMoveMoneyReason);
     }
 }
@@ -355,9 +347,8 @@ void DoMsg_DBMSG_RESPONSE_TAKEGIFT(cltServer* server, const UI8* record) {
     if (!IsPersonItemSlot(r.siSlot)) return;
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
     if (!c || !c->GetPersonInfo() || !PassesDBResult(r.siResult, eDBResultTest::One)) return;
-    cltPersonInfo& person = *c->GetPersonInfo();
-    person.clCharItem.clItem[r.siSlot] = r.clItem;
-    person.clIP.siMoney = r.siMoney;
+    c->PutItem(r.siSlot, r.clItem, eRecordNotice::Silent);
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
     MainService<cltServerCore>().AddMoneyCount(kGiftMoneyStat, r.clGift.siMoney);
     sMsgReceiveSystemReward answer{};
     answer.clReward = r.clGift;
@@ -417,7 +408,7 @@ void DoMsg_DBMSG_RESPONSE_ADDBUF(cltServer* server, const UI8* record) {
     std::memcpy(&added.siKindAndPower, &r.clBuf, sizeof r.clBuf);
     SendAnswer<GAMEMSG_RESPONSE_ADDBUF>(*c, added);
     if (r.uiUseItem && IsPersonItemSlot(r.siSlot)) {
-        PutSlot(*c, r.siSlot, r.clItem);
+        c->PutItem(r.siSlot, r.clItem);
         if (cltItemManager* items = MainManager<cltItemManager>(server)) items->AddItemStatUseNum(r.siItemUnique, r.siItemCount);
     }
     const SI32 kind = r.clBuf.siKind;
@@ -468,7 +459,7 @@ void DoMsg_DBMSG_RESPONSE_SETHORSENAME(cltServer* server, const UI8* record) {
     cltHorse& horse = c->GetPersonInfo()->clHorseInfo.clHorse[r.siIndex];
     std::memcpy(horse.szName, r.szName, sizeof horse.szName);
     horse.szName[sizeof horse.szName - 1] = '\0';
-    c->SetUpdateSwitch(kUpdateHorse, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
     sMsgHorseName answer{};
     answer.siIndex = r.siIndex;
     std::memcpy(answer.szName, horse.szName, sizeof answer.szName);
@@ -581,7 +572,6 @@ void DoMsg_DBMSG_RESPONSE_STAMPCLOCK(cltServer* server, const UI8* record) {
 
 // ---- counters, lists, the gift list and the event checks ----
 
-constexpr SI32 kUpdateStock = 5;
 constexpr SI32 kCounterCount = 15;
 constexpr SI32 kSpecialQuestReason = 28, kSpecialQuestMoneyStat = 7, kSpecialQuestItemReason = 12;
 constexpr SI32 kSpecialQuestRareGrade = 7;
@@ -602,7 +592,7 @@ void DoMsg_DBMSG_RESPONSE_STOCKINFO(cltServer* server, const UI8* record) {
     if (!c || !c->GetPersonInfo()) return;
     static_assert(sizeof(cltStockAccount) >= kStockHoldingsSize);
     std::memcpy(static_cast<void*>(&c->GetPersonInfo()->clStockAccount), r.uiHoldings, sizeof r.uiHoldings);
-    c->SetUpdateSwitch(kUpdateStock, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::StockHoldings, 1, 0);
 }
 
 // An item of the special quest's reward, given when it can be made and has room.
@@ -1009,7 +999,7 @@ void DoMsg_DBMSG_RESPONSE_GETWARRANKINFO(cltServer* server, const UI8* record) {
         cltCharServer* c = DBOnlinePerson(server, e.siPersonID);
         if (!c || !c->GetPersonInfo()) continue;
         c->GetPersonInfo()->clBI.uiValue215 = kWarRankMark;
-        c->SetUpdateSwitch(0, 1, 0);
+        c->SetUpdateSwitch(eUpdateKind::CharFlag, 1, 0);
         break;
     }
 }

@@ -64,7 +64,7 @@ void DoMsg_DBMSG_RESPONSE_OPENPERSONSHOP(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero)) return;
     cltCharServer* c = DBCharOfId(server, r.siCharID);
     if (!c) return;
-    if (c->GetPersonID() == r.siPersonID) PutItemSlot(*c, r.siItemPos, r.clItem);
+    if (c->GetPersonID() == r.siPersonID) c->PutItem(r.siItemPos, r.clItem);
     if (r.siVillageUnique >= 1 && r.siVillageUnique <= 99) SendCityHallProfit(server, r.siVillageUnique, kShopFee);
     c->SetShopBanner(0, nullptr);
     c->SetShopMode(1, nullptr);
@@ -140,18 +140,16 @@ void DoMsg_ShopTrade(cltServer* server, const UI8* record) {
         owner->SaveQuestCondition(kBuying ? kQuestSoldInShop : kQuestBoughtFromShop);
     }
     if (customer) {
-        PutItemSlot(*customer, r.siCustomerPos, r.clCustomerItem);
-        customer->GetPersonInfo()->clIP.siMoney = r.siCustomerMoney;
-        customer->SetUpdateSwitch(1, 1, 0);
+        customer->PutItem(r.siCustomerPos, r.clCustomerItem);
+        customer->SetMoneyFromAnswer(r.siCustomerMoney);
         const sShopTradeBody done{r.siCustomerCharID, 1, unique, 0, 0};
         SendToOwnClient(*customer, answer, done);
         SendShopUpdate(*customer, r, shop, unique, true, kBuying);
         if (kBuying) customer->SaveQuestCondition(kQuestBought);
     }
     if (!owner) return;
-    PutItemSlot(*owner, r.siOwnerPos, r.clOwnerItem);
-    owner->GetPersonInfo()->clIP.siMoney = r.siOwnerMoney;
-    owner->SetUpdateSwitch(1, 1, 0);
+    owner->PutItem(r.siOwnerPos, r.clOwnerItem);
+    owner->SetMoneyFromAnswer(r.siOwnerMoney);
     if (kBuying && owner->clShopKeptItem.siUnique > 0) {
         const sDBRequest_UseItem use(static_cast<UI16>(owner->GetId()), owner->GetPersonID(), owner->siShopKeptPos,
                                      owner->clShopKeptItem, 0);

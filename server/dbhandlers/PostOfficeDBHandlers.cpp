@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr SI32 kUpdateMoney = 1;
-constexpr SI32 kUpdateItems = 3;
-constexpr SI32 kUpdateHorses = 12;
 constexpr SI32 kQuestPostItem = 48;
 constexpr SI32 kEntryItem = 65536;
 constexpr SI32 kEntryMoney = 3 * 65536;
@@ -32,16 +29,6 @@ constexpr SI32 kNeverExpiringGrade = 5;
 constexpr SI16 kFourLeafA = 2754;
 constexpr SI16 kFourLeafB = 2755;
 constexpr char kGMName[] = "[GM]";
-
-void SetMoney(cltCharServer& c, SI64 money) {
-    c.GetPersonInfo()->clIP.siMoney = money;
-    c.SetUpdateSwitch(kUpdateMoney, 1, 0);
-}
-
-void SetSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
-    c.GetPersonInfo()->clCharItem.clItem[slot] = item;
-    c.SetUpdateSwitch(kUpdateItems, 1, 0);
-}
 
 // The parcel letter to the receiver: "[GM]" for a game master's sending, else the sender's name
 // cut to 19 characters.
@@ -63,16 +50,15 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_SENDITEM(cltServer* server, const UI8* reco
     if (r.siResult != 1 || !IsPersonItemSlot(r.siSlot)) return;
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siSenderPersonID);
     if (!c || r.siCountLeft < 0 || r.siCountLeft > 10000) return;
-    cltItem& slot = c->GetPersonInfo()->clCharItem.clItem[r.siSlot];
     if (r.siCountLeft == 0) {
-        slot = cltItem{};
+        c->ClearItem(r.siSlot, eRecordNotice::Mark);
     } else {
-        if (slot.siUnique != r.siItemUnique) return;
-        slot.siUnique = static_cast<SI16>(r.siItemUnique);
-        slot.siItemNum = r.siCountLeft;
+        cltItem left = c->GetPersonInfo()->clCharItem.clItem[r.siSlot];
+        if (left.siUnique != r.siItemUnique) return;
+        left.siItemNum = r.siCountLeft;
+        c->PutItem(r.siSlot, left, eRecordNotice::Mark);
     }
-    c->SetUpdateSwitch(kUpdateItems, 1, 0);
-    SetMoney(*c, r.siMoney);
+    c->SetMoneyFromAnswer(r.siMoney);
     SendParcelLetter(server, r.siReceiverPersonID, r.siGMFlag == 1, c->GetName());
     c->SaveQuestCondition(kQuestPostItem);
 }
@@ -83,7 +69,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_SENDMONEY(cltServer* server, const UI8* rec
     if (r.siResult != 1) return;
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siSenderPersonID);
     if (!c) return;
-    SetMoney(*c, r.siMoney);
+    c->SetMoneyFromAnswer(r.siMoney);
     SendParcelLetter(server, r.siReceiverPersonID, r.siGMFlag == 1, c->GetName());
 }
 
@@ -134,7 +120,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_GETITEM(cltServer* server, const UI8* recor
         BoxRemove(*c, kEntryItem + r.uiEntry);
         return;
     }
-    if (IsPersonItemSlot(r.siSlot)) SetSlot(*c, r.siSlot, item);
+    if (IsPersonItemSlot(r.siSlot)) c->PutItem(r.siSlot, item, eRecordNotice::Mark);
     BoxRemove(*c, kEntryItem + r.uiEntry);
 }
 
@@ -142,7 +128,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_GETMONEY(cltServer* server, const UI8* reco
     const auto r = ReadDBRecord<sDBResponse_PostOfficeGetMoney>(record);
     cltCharServer* c = DBCharOfId(server, r.usCharID);
     if (!c || r.siResult != 1 || c->GetPersonID() != r.siPersonID) return;
-    SetMoney(*c, r.siMoney);
+    c->SetMoneyFromAnswer(r.siMoney);
     BoxRemove(*c, kEntryMoney + r.uiEntry);
 }
 
@@ -180,8 +166,8 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_GETKEPTITEM(cltServer* server, const UI8* r
     const cltItemManager* items = MainManager<cltItemManager>(server);
     if (r.siResult != 1 || unique < 1 || !IsPersonItemSlot(r.siSlot) || !items || items->GetItemRef(unique) < 1) return;
     if (c->GetPersonID() != r.siPersonID) return;
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
-    SetSlot(*c, r.siSlot, r.clItem);
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
+    c->PutItem(r.siSlot, r.clItem, eRecordNotice::Mark);
     SendAnswer<GAMEMSG_RESPONSE_POSTOFFICE_MONEY>(*c, r.siMoney);
 }
 
@@ -219,9 +205,9 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_GETKEPTHORSE(cltServer* server, const UI8* 
     if (c->GetPersonID() != r.siPersonID) return;
     cltPersonHorseInfo& horses = c->GetPersonInfo()->clHorseInfo;
     if (cltHorse* entry = horses.GetHorseEntry(r.siHorseIndex)) *entry = r.clHorse;
-    c->SetUpdateSwitch(kUpdateHorses, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
     c->SendMsg7218(horses.siCurrentHorseIndex);
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
     SendAnswer<GAMEMSG_RESPONSE_POSTOFFICE_MONEY>(*c, r.siMoney);
 }
 

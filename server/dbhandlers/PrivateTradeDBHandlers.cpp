@@ -19,8 +19,6 @@ constexpr SI16 kTradeDone = 1;
 constexpr SI16 kTradeRefused = -2;
 constexpr SI32 kRentKind = 1;
 constexpr SI32 kQuestPrivateTrade = 95;
-constexpr SI32 kUpdateItems = 3;
-constexpr SI32 kUpdateMoney = 1;
 
 constexpr bool IsVillage(SI32 v) { return v >= 1 && v <= 99; }
 constexpr bool IsHouseIndex(SI32 i) { return i >= 0 && i < 100; }
@@ -164,8 +162,7 @@ void DoMsg_DBMSG_RESPONSE_PRIVATETRADE(cltServer* server, const UI8* record) {
         if (fromA >= 0 && fromB >= 0) {
             for (auto [c, change] : {std::pair{ca, fromB - fromA}, std::pair{cb, fromA - fromB}}) {
                 if (!c || change == 0) continue;
-                c->GetPersonInfo()->clIP.siMoney += change;
-                c->SetUpdateSwitch(kUpdateMoney, 1, 0);
+                c->AddMoney(change);
             }
         }
     }
@@ -193,8 +190,7 @@ void DoMsg_DBMSG_RESPONSE_GETPERSONITEMS(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.clHead.siResult, eDBResultTest::One)) return;
     cltCharServer* c = DBCharOfId(server, r.clHead.clHead.usCharID);
     if (!c || !c->GetPersonInfo() || c->GetPersonID() <= 0 || c->siItemsAskedFor != c->GetPersonID()) return;
-    c->GetPersonInfo()->clCharItem.Copy(&r.clItems);
-    c->SetUpdateSwitch(kUpdateItems, 1, 0);
+    c->PutAllItems(r.clItems);
 }
 
 const sServerDBRow kRows[] = {

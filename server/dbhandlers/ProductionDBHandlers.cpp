@@ -64,8 +64,9 @@ void CountProduction(cltServer* server, SI32 unique, SI32 number) {
     }
 }
 
+// The answer that follows carries the slot to the client.
 void PutIntoSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
-    if (IsTakingSlot(slot)) c.GetPersonInfo()->clCharItem.clItem[slot] = item;
+    if (IsTakingSlot(slot)) c.PutItem(slot, item, eRecordNotice::Silent);
 }
 
 // 1563: items farmed or mined.
@@ -117,7 +118,7 @@ void DoMsg_DBMSG_RESPONSE_AGRICULTUREPAYMONEYFORRENTLAND(cltServer* server, cons
 
     cltCharServer* c = r.siCharID >= 1 ? Holder(server, r.siCharID, r.siPersonID) : nullptr;
     if (!c || !c->pclEventData) return;
-    SetPersonMoney(*c, r.siMoney);
+    c->SetMoneyFromAnswer(r.siMoney);
     const cltGameMsgResponse_AgriculturePay pay{r.siVillage, r.siRankType, {}, r.siRent, r.siMoney};
     SendAnswer<GAMEMSG_RESPONSE_AGRICULTURE_PAY>(*c, pay);
     c->pclEventData->Set(r.siVillage, r.siPaidUntil);

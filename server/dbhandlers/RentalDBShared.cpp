@@ -11,7 +11,6 @@
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {
-constexpr SI32 kUpdateRentedUnits = 9;
 }
 
 void SendStrInfo(cltCharServer& c, const cltStrInfo& info) {
@@ -22,13 +21,13 @@ void SendStrInfo(cltCharServer& c, const cltStrInfo& info) {
 void AddRentedUnit(cltCharServer& c, SI32 kind, SI32 village, SI32 index, const cltRentContract& contract) {
     if (!c.GetPersonInfo()) return;
     c.GetPersonInfo()->clRentHouse.Set(kind, village, index, &contract);
-    c.SetUpdateSwitch(kUpdateRentedUnits, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::RealEstate, 1, 0);
 }
 
 void RemoveRentedUnit(cltCharServer& c, SI32 kind, SI32 village, SI32 index) {
     if (!c.GetPersonInfo()) return;
     c.GetPersonInfo()->clRentHouse.Remove(kind, village, index);
-    c.SetUpdateSwitch(kUpdateRentedUnits, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::RealEstate, 1, 0);
 }
 
 void SendRentDueLetter(cltServer* server, UI16 kind, const sDBResponse_PayRent& answer) {

@@ -26,7 +26,6 @@ constexpr SI32 kQuestResidentApplied = 33;
 constexpr SI32 kServerEventResident = 14;
 constexpr SI32 kTutorialVillage = 1;
 constexpr SI32 kResidentShareReason = 11;
-constexpr SI32 kUpdateMoney = 1;
 
 // 264 and 7958 to the characters around the person: its home village and its empire standing.
 void SendAround(cltCharServer& c, UI16 type, const void* body, UI32 size) {
@@ -202,8 +201,7 @@ void DoMsg_DBMSG_RESPONSE_PAYRESIDENTSHARE(cltServer* server, const UI8* record)
     for (SI32 i = 0; i < count; ++i) {
         cltCharServer* c = DBCharOfPerson(server, r.siCharID[i], r.siPersonID[i]);
         if (!c) continue;
-        c->GetPersonInfo()->clIP.siMoney = r.siMoney[i];
-        c->SetUpdateSwitch(kUpdateMoney, 1, 0);
+        c->SetMoneyFromAnswer(r.siMoney[i]);
         sLetterResidentShare letter{};
         letter.siKind = LETTER_RESIDENTSHARE;
         letter.siSize = sizeof letter;

@@ -126,7 +126,7 @@ void DoMsg_StorageBoxMove(cltServer* server, const UI8* record) {
     if (!c || !IsPersonItemSlot(s.siPosA) || !IsBoxPlace(s.siPosB)) return;
     cltItemList32* box = Box(*c, r.uiBox != 0);
     if (!box) return;
-    c->GetPersonInfo()->clCharItem.clItem[s.siPosA] = s.clItemA;
+    c->PutItem(s.siPosA, s.clItemA, eRecordNotice::Silent);
     box->clItem[s.siPosB] = s.clItemB;
     if (r.uiBox > 1) return;
     sMsgSpaceBoxMove body{};

@@ -39,7 +39,6 @@ constexpr SI32 kMoneyFlowSubscription = 11;
 constexpr SI32 kInOutCounterpart = 1, kInOutBidSale = 4;
 constexpr SI64 kMostBankDeposit = 1000000000;
 constexpr SI32 kDrawGiven = 1, kDrawRefused = 2;
-constexpr SI32 kSwitchBank = 4, kSwitchHoldings = 5;
 
 // A village's total stocks grow; a count past the 32-bit range stays as it was.
 void AddTotalStock(cltCityHallPart& hall, SI32 stocks) {
@@ -63,12 +62,12 @@ void SendDB(cltServer* server, const T& request) {
 void AddHolding(cltCharServer& c, SI32 village, SI32 stocks) {
     if (!c.GetPersonInfo()) return;
     StockHoldings::AddStock(c.GetPersonInfo()->clStockAccount, village, stocks);
-    c.SetUpdateSwitch(kSwitchHoldings, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::StockHoldings, 1, 0);
 }
 void SetHolding(cltCharServer& c, SI32 village, SI32 stocks) {
     if (!c.GetPersonInfo()) return;
     StockHoldings::SetStock(c.GetPersonInfo()->clStockAccount, village, stocks);
-    c.SetUpdateSwitch(kSwitchHoldings, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::StockHoldings, 1, 0);
 }
 void SendPurchase(cltCharServer& c, SI32 village, SI32 stocks, SI64 price) {
     SendAnswer<GAMEMSG_RESPONSE_STOCKPURCHASE>(c, cltGameMsgResponse_StockPurchase{village, stocks, price});
@@ -140,7 +139,7 @@ void DoMsg_DBMSG_RESPONSE_BUYBIDSTOCK(cltServer* server, const UI8* record) {
     if (!c || !c->GetPersonInfo() || !stocks || !IsVillageUnique(village) || r.siStocks <= 0 || r.clRecord.siPrice <= 0 ||
         r.siPricePaid <= 0 || r.siPricePaid > c->GetPersonInfo()->clIP.siMoney)
         return;
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
     AddHolding(*c, village, r.siStocks);
     SendMoney(*c, r.siMoney, 0, kMoneyReasonBidBought);
     SendPurchase(*c, village, r.siStocks, r.uiPriceKind == 1 ? r.clRecord.siPrice : r.clRecord.siPrice / 10 * 8 + r.clRecord.siPrice % 10 * 8 / 10);
@@ -183,7 +182,7 @@ void DoMsg_DBMSG_RESPONSE_BUYSTOCKDISTRIBUTION(cltServer* server, const UI8* rec
     if (cltStockOfferingManager* list = MainManager<cltStockOfferingManager>(server)) list->AddSold(r.siVillageUnique, r.siStocks);
     if (cltCharServer* c = DBCharOfId(server, r.siBuyerCharID); c && c->GetPersonInfo()) {
         AddHolding(*c, r.siVillageUnique, r.siStocks);
-        c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+        c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
         SendMoney(*c, r.siMoney, 0, kMoneyReasonBought);
         SendPurchase(*c, r.siVillageUnique, r.siStocks, r.siPrice);
     }
@@ -225,8 +224,9 @@ void DoMsg_DBMSG_RESPONSE_STOCKOFFERINGORDER(cltServer* server, const UI8* recor
     const auto r = ReadDBRecord<sDBResponse_StockOfferingOrder>(record);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c || !c->GetPersonInfo() || r.siResult != 1) return;
-    SI64& money = c->GetPersonInfo()->clIP.siMoney;
-    money = r.siMoney == std::numeric_limits<SI64>::min() ? money : SumMoney(money, -r.siMoney);
+    const SI64 money = c->GetPersonInfo()->clIP.siMoney;
+    c->SetMoneyFromAnswer(r.siMoney == std::numeric_limits<SI64>::min() ? money : SumMoney(money, -r.siMoney),
+                          eRecordNotice::Silent);
     SendMoney(*c, c->GetPersonInfo()->clIP.siMoney, 0, kMoneyReasonBought);
     server->clMoneyFlow.Add(kMoneyFlowSubscription, r.siMoney);
 }
@@ -327,7 +327,7 @@ void DoMsg_DBMSG_RESPONSE_EXECUTESTOCKOFFERINGORDER(cltServer* server, const UI8
             cltMoney& bank = c->GetPersonInfo()->clBankMoney;
             const SI64 after = SumMoney(bank.itMoney, r.siMoney);
             if (after <= kMostBankDeposit) bank.Set(after);
-            c->SetUpdateSwitch(kSwitchBank, 1, 0);
+            c->SetUpdateSwitch(eUpdateKind::Bank, 1, 0);
         }
     }
     sLetterStockOffering letter;
@@ -346,7 +346,7 @@ void DoMsg_DBMSG_RESPONSE_GETPERSONSTOCKINFO(cltServer* server, const UI8* recor
     cltCharServer* c = DBCharOfId(server, r.usHolderCharID);
     if (r.siResult != 1 || !c || !c->GetPersonInfo()) return;
     std::memcpy(static_cast<void*>(&c->GetPersonInfo()->clStockAccount), r.uiHoldings, sizeof r.uiHoldings);
-    c->SetUpdateSwitch(kSwitchHoldings, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::StockHoldings, 1, 0);
 }
 
 // 1353: stocks exchanged; the village's total as the database left it.

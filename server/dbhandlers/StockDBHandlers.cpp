@@ -44,9 +44,6 @@ void SendChangeStrMoney(cltServer* server, SI32 payerCharId, SI32 payerPersonId,
 namespace {
 
 constexpr SI32 kMoneyFlowStructureFee = 1;
-// The person parts a stock answer marks for the client.
-constexpr SI32 kSwitchBank = 4, kSwitchHoldings = 5, kSwitchOrders = 6;
-
 cltTradeOrder OrderOf(const UI8* bytes) {
     cltTradeOrder order;
     std::memcpy(&order, bytes, sizeof order);
@@ -88,16 +85,16 @@ void StoreMyOrder(cltCharServer& c, SI32 mode, const cltTradeOrder& order) {
         e.clOrder = order;
     }
     write(slot, e);
-    c.SetUpdateSwitch(kSwitchOrders, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::StockOrders, 1, 0);
 }
 
 void SetHoldingAndBank(cltCharServer& c, SI32 village, SI32 holding, SI64 bank) {
     cltPersonInfo* person = c.GetPersonInfo();
     if (!person) return;
     StockHoldings::SetStock(person->clStockAccount, village, holding);
-    c.SetUpdateSwitch(kSwitchHoldings, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::StockHoldings, 1, 0);
     person->clBankMoney.Set(bank);
-    c.SetUpdateSwitch(kSwitchBank, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::Bank, 1, 0);
 }
 
 // 1301: a page of one list; the list counts as loaded whatever the result.
@@ -209,7 +206,7 @@ void DoMsg_DBMSG_RESPONSE_CANCELSTOCKORDER(cltServer* server, const UI8* record)
     cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID);
     if (!c || !c->IsConnected() || !c->GetPersonInfo()) return;
     std::memset(static_cast<void*>(c->GetPersonInfo()->clStockOrder), 0, sizeof c->GetPersonInfo()->clStockOrder);
-    c->SetUpdateSwitch(kSwitchOrders, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::StockOrders, 1, 0);
 }
 
 // 1309: each village's stock price.

@@ -157,7 +157,7 @@ void DoMsg_DBMSG_RESPONSE_PAYTAX(cltServer* server, const UI8* record) {
     if (r.siResult != -1 && r.siResult <= 0) return;
     cltCharServer* payer = DBCharOfId(server, r.usCharID);
     if (r.siResult > 0 && IsVillageIndex(r.siVillage)) {
-        if (payer) SetPersonMoney(*payer, r.siPayerMoney);
+        if (payer) payer->SetMoneyFromAnswer(r.siPayerMoney);
         const UI64 second = static_cast<UI64>(r.siSecond);
         SendShareLetter(server, RankHolder(server, r.siRankType, r.siVillage), r.siRankType, r.siVillage,
                         static_cast<SI32>(second & 0xFFFFFFFFu), static_cast<SI32>(second >> 32));
@@ -326,7 +326,7 @@ void DoMsg_DBMSG_RESPONSE_SETSTRMAINTENANCE(cltServer* server, const UI8* record
     answer.siSecond = static_cast<SI32>(r.uiSecond);
     answer.siThird = static_cast<SI32>(r.uiThird);
     SendAnswer<GAMEMSG_RESPONSE_STRDURABILITY>(*c, answer);
-    if (r.siItemFlag != 0) PutItemSlot(*c, r.siItemSlot, r.clItem);
+    if (r.siItemFlag != 0) c->PutItem(r.siItemSlot, r.clItem);
 }
 
 // 5323: the maintenance pair.

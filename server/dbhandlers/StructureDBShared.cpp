@@ -54,14 +54,8 @@ void SendUseStrMoney(cltServer* server, SI32 kind, SI32 village, SI32 rankType, 
     server->SendDBMsg(0, &spend, sizeof spend);
 }
 
-void SetPersonMoney(cltCharServer& c, SI64 money) {
-    if (!c.GetPersonInfo()) return;
-    c.GetPersonInfo()->clIP.siMoney = money;
-    c.SetUpdateSwitch(1, 1, 0);
-}
-
 void SetPersonBank(cltCharServer& c, SI64 money) {
     if (!c.GetPersonInfo()) return;
     c.GetPersonInfo()->clBankMoney.Set(money);
-    c.SetUpdateSwitch(4, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::Bank, 1, 0);
 }

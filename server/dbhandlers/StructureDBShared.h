@@ -31,6 +31,5 @@ void AddInOutMoney(cltServer* server, SI32 village, cltStrUnit* unit, SI32 count
 void SendUseStrMoney(cltServer* server, SI32 kind, SI32 village, SI32 rankType, SI64 amount);
 // A money field's halves, as some answers carry a 64-bit amount.
 constexpr SI64 JoinHalves(UI32 low, SI32 high) { return static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | low); }
-// The character's person money or bank balance set, with its pending update.
-void SetPersonMoney(cltCharServer& c, SI64 money);
+// The character's bank balance set, with its pending update.
 void SetPersonBank(cltCharServer& c, SI64 money);

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr const char* kBuySummonLog = "Config\\BuySummon.log";
-constexpr SI32 kSummonPart = 13;
 constexpr SI32 kQuestSummonEvolve = 70;
 constexpr SI32 kQuestSummonScroll = 73;
 constexpr UI8 kTakenIn = 2;
@@ -146,7 +145,7 @@ void DoMsg_SummonPaidChange(cltServer* server, const UI8* record) {
         SendResult(*c, kAnswer, 0, summonId);
         return;
     }
-    PutItemSlot(*c, r.siItemPos, r.clItem);
+    c->PutItem(r.siItemPos, r.clItem);
     if (IsSharingVillage(r.siVillage) && r.siShareCount >= 0) SendCityHallProfit(server, r.siVillage, r.siShareCount * kShareEach);
     if (IsBarredKind(server, r.clSummon.siKind)) return;
     UpdateRecord(*c, summonId, r.clSummon);
@@ -179,10 +178,7 @@ void DoMsg_DBMSG_RESPONSE_SUMMONEVOLVE(cltServer* server, const UI8* record) {
         SendEvolveResult(*c, 0, r);
         return;
     }
-    if (IsPersonItemSlot(v.siItemPos)) {
-        if (r.bItemChanged) PutItemSlot(*c, v.siItemPos, v.clItem);
-        else c->GetPersonInfo()->clCharItem.clItem[v.siItemPos] = v.clItem;
-    }
+    c->PutItem(v.siItemPos, v.clItem, r.bItemChanged ? eRecordNotice::Slot : eRecordNotice::Silent);
     if (IsSharingVillage(v.siVillage) && v.siShareCount >= 0) SendCityHallProfit(server, v.siVillage, EvolveShare(server, r));
     const SI32 kind = v.clSummon.siKind;
     if (IsBarredKind(server, kind)) return;
@@ -219,7 +215,7 @@ void DoMsg_DBMSG_RESPONSE_SUMMONABILITYINIT(cltServer* server, const UI8* record
     if (!PassesDBResult(r.clHead.clHead.siResult, eDBResultTest::One)) return;
     cltCharServer* c = Owner(server, r.clHead);
     if (!c) return;
-    PutItemSlot(*c, r.siItemPos, r.clItem);
+    c->PutItem(r.siItemPos, r.clItem);
     if (IsBarredKind(server, r.clSummon.siKind)) return;
     TakeSummonIn(*c, IndexOfId(*c, r.clSummon.siSummonID));
     UpdateRecord(*c, r.clSummon.siSummonID, r.clSummon);
@@ -254,11 +250,11 @@ void DoMsg_DBMSG_RESPONSE_BUYSUMMON(cltServer* server, const UI8* record) {
                    r.siPrice);
     TakeIn(*c);
     Summons(*c).ClearSummon(r.siSummonIndex);
-    SetPersonMoney(*c, r.siMoney);
+    c->SetMoneyFromAnswer(r.siMoney);
     const sMsgSummonSold body{static_cast<SI16>(c->GetId()), static_cast<SI16>(r.clHead.clHead.siResult), r.siSummonIndex,
                               r.siPrice, r.siValue, r.siMoney};
     SendAnswer<GAMEMSG_RESPONSE_SUMMONTRADE_SELL>(*c, body);
-    c->SetUpdateSwitch(kSummonPart, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Summons, 1, 0);
 }
 
 // ---- the summon dialog's actions ----
@@ -369,7 +365,7 @@ void DoMsg_DBMSG_RESPONSE_SUMMONEQUIP(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_SummonEquip>(record);
     const sEquipTarget t = EquipTarget(server, r.clHead, r.siSummonID, eDBResultTest::Positive);
     if (!t.c || !IsBagSlot(r.siPosA) || !IsSummonSlot(r.siPosB)) return;
-    t.c->GetPersonInfo()->clCharItem.clItem[r.siPosA] = r.clItemA;
+    t.c->PutItem(r.siPosA, r.clItemA, eRecordNotice::Silent);
     Summons(*t.c).SetEquipItem(t.index, r.siPosB, &r.clItemB);
     t.out->SetNeedRefresh(1);
     t.c->SendItemSlot(r.siPosA, 0, 0, 0);
@@ -381,7 +377,7 @@ void DoMsg_DBMSG_RESPONSE_SUMMONUNEQUIP(cltServer* server, const UI8* record) {
     const sEquipTarget t = EquipTarget(server, r.clHead, r.siSummonID, eDBResultTest::Positive);
     if (!t.c || !IsSummonSlot(r.siPosA) || !IsBagSlot(r.siPosB)) return;
     SetSummonSlot(t, r.siPosA, r.clItemA);
-    PutItemSlot(*t.c, r.siPosB, r.clItemB);
+    t.c->PutItem(r.siPosB, r.clItemB);
 }
 
 void DoMsg_DBMSG_RESPONSE_SETSUMMONEQUIP(cltServer* server, const UI8* record) {
@@ -408,7 +404,7 @@ void DoMsg_DBMSG_RESPONSE_SETSUMMONSLOT(cltServer* server, const UI8* record) {
     body.clSummon = r.clSummon;
     body.clItems = r.clItems;
     SendAnswer<GAMEMSG_RESPONSE_SUMMONSLOT>(*c, body);
-    c->SetUpdateSwitch(kSummonPart, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Summons, 1, 0);
     if (!server->IsCountrySwitch(Switch_SummonHouse) && r.clSummon.uiValueA == kCalledOnPlacing && !c->GetSummonCharId())
         CallOut(*c, summons.clSummon[index]);
 }
@@ -422,7 +418,7 @@ void DoMsg_DBMSG_RESPONSE_DELETESUMMON(cltServer* server, const UI8* record) {
     Summons(*c).ClearSummon(index);
     Summons(*c).clEquip[index].Clear();
     SendAnswer<GAMEMSG_RESPONSE_SUMMONSLOTDEL>(*c, sMsgSummonSlotDel{static_cast<SI16>(c->GetId()), r.uiSummonIndex, 0});
-    c->SetUpdateSwitch(kSummonPart, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Summons, 1, 0);
     TakeSummonIn(*c, index);
 }
 

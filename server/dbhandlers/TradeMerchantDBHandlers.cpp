@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* kLogFile = "Config/TradeMerchant.log";
-constexpr SI32 kUpdateHorse = 12;
 
 void Log(cltServer* server, const char* format, ...) NLIB_PRINTF(2, 3);
 void Log(cltServer* server, const char* format, ...) {
@@ -48,7 +47,7 @@ void DoMsg_DBMSG_RESPONSE_BUYCASHITEM(cltServer* server, const UI8* record) {
     if (!IsPersonItemSlot(r.siItemPos) || !PassesDBResult(r.clHead.siResult, eDBResultTest::One)) return;
     cltCharServer* c = Person(server, r.siCharID, r.siPersonID);
     if (!c) return;
-    c->GetPersonInfo()->clCharItem.clItem[r.siItemPos] = r.clItem;
+    c->PutItem(r.siItemPos, r.clItem, eRecordNotice::Silent);
     const sBuyCashItemBody body{r.siItemPos, {}, r.clItem};
     SendAnswer<GAMEMSG_RESPONSE_BUYCASHITEM>(*c, body);
 }
@@ -99,8 +98,8 @@ void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYITEMFROMPERSON(cltServer* server, cons
     server->clMerchantTaxMoney.Increase(&tax);
     cltCharServer* c = Person(server, r.siCharID, r.siPersonID);
     if (!c) return;
-    c->GetPersonInfo()->clCharItem.clItem[r.siItemPos] = r.clItem;
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+    c->PutItem(r.siItemPos, r.clItem, eRecordNotice::Silent);
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
     sMsgTradeMerchantSold sold{};
     sold.siSlot = r.siItemPos;
     sold.clItem = r.clItem;
@@ -122,14 +121,14 @@ void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYHORSEFROMPERSON(cltServer* server, con
     cltPersonHorseInfo& horses = c->GetPersonInfo()->clHorseInfo;
     cltHorse* horse = horses.GetCurrentHorse();
     if (horse && horse->siHorseType > 0) ++server->siHorsesSoldSincePrice;
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
     c->UnrideHorse();
     // the horse sold is the current one: its own entry is the one cleared
     if (horse) horse->Init();
     c->SendMsg7218(horses.siCurrentHorseIndex);
     const sHorseSoldBody sold{r.siPrice, r.siMoney};
     SendAnswer<GAMEMSG_RESPONSE_TRADEMERCHANTHORSESELL>(*c, sold);
-    c->SetUpdateSwitch(kUpdateHorse, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
 }
 
 void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYITEM(cltServer* server, const UI8* record) {
@@ -142,12 +141,11 @@ void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYITEM(cltServer* server, const UI8* rec
     cltCharServer* c = Person(server, r.siCharID, r.siPersonID);
     const SI32 potter = server->GetUniqueFromHash("KIND_MERCHANTPOTTER");
     if (!c || potter <= 0 || r.siMerchantKind != potter) return;
-    cltItem& slot = c->GetPersonInfo()->clCharItem.clItem[r.siItemPos];
     sMsgPotterSold sold{};
     // the slot still holds what was sold: its unique names it in the client's message
-    sold.siSoldUnique = slot.siUnique;
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
-    slot = r.clItem;
+    sold.siSoldUnique = c->GetPersonInfo()->clCharItem.clItem[r.siItemPos].siUnique;
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
+    c->PutItem(r.siItemPos, r.clItem, eRecordNotice::Silent);
     sold.siKind = potter;
     sold.siSlot = r.siItemPos;
     sold.clItem = r.clItem;

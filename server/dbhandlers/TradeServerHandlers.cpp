@@ -58,7 +58,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_SETORDER(cltServer* server, const UI8* rec
         if (c->GetPersonID() == o.siPersonID) Release(*c, o.siSlot);
         return;
     }
-    c->GetPersonInfo()->clCharItem.clItem[o.siSlot] = o.clItem;
+    c->PutItem(o.siSlot, o.clItem, eRecordNotice::Silent);
     c->GetPersonInfo()->clWorldMoney.siWorldMoney = r.siWorldMoney;
     Release(*c, o.siSlot);
     SendOrderAnswer(*c, GAMEMSG_RESPONSE_TRADESERVER_SETORDER, o, &r.siWorldMoney);
@@ -70,7 +70,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_CANCELORDER(cltServer* server, const UI8* 
     if (!c || !IsPersonItemSlot(o.siSlot)) return;
     Release(*c, o.siSlot);
     if (o.siResult != 1) return;
-    c->GetPersonInfo()->clCharItem.clItem[o.siSlot] = o.clItem;
+    c->PutItem(o.siSlot, o.clItem, eRecordNotice::Silent);
     SendOrderAnswer(*c, GAMEMSG_RESPONSE_TRADESERVER_CANCELORDER, o, nullptr);
 }
 
@@ -81,7 +81,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_BUYITEM(cltServer* server, const UI8* reco
     if (!c || !IsPersonItemSlot(o.siSlot)) return;
     Release(*c, o.siSlot);
     if (o.siResult != 1) return;
-    c->GetPersonInfo()->clCharItem.clItem[o.siSlot] = o.clItem;
+    c->PutItem(o.siSlot, o.clItem, eRecordNotice::Silent);
     c->GetPersonInfo()->clWorldMoney.siWorldMoney = r.siWorldMoney;
     if (cltItemManager* items = MainManager<cltItemManager>(server))
         items->AddItemStatTradeIncome(o.clItem.siUnique, o.clItem.siItemNum);

@@ -323,7 +323,7 @@ void DoMsg_DBMSG_RESPONSE_VILLAGEDONATE(cltServer* server, const UI8* record) {
     cltStrUnit* unit = CityHallUnit(server, r.siVillage);
     cltCityHallPart* hall = CityHallPart(unit);
     if (!hall) return;
-    SetPersonMoney(*donor, r.siDonorMoney);
+    donor->SetMoneyFromAnswer(r.siDonorMoney);
     hall->clProfit.Set(r.siProfitMoney);
     AddInOutMoney(server, r.siVillage, unit, RANKTYPE_CITYHALL, kReasonDonation, r.siAmount, r.siProfitMoney);
     const cltGameMsgResponse_VillageDonate told{r.siVillage, static_cast<SI32>(static_cast<UI64>(r.siAmount) >> 32), r.siAmount};

@@ -10,7 +10,6 @@
 #include "server/core/ServerApi.h"
 
 namespace {
-constexpr SI32 kUpdateRank = 8;
 }
 
 cltCityHallUnit* HeldCityHall(cltServer* server, SI32 village) {
@@ -31,7 +30,7 @@ void SetOwnRank(cltCharServer& c, const sBytePair* rank) {
     if (!person) return;
     if (rank) person->clCharRank.Set(rank->uiFirst, rank->uiSecond);
     else person->clCharRank.Clear();
-    c.SetUpdateSwitch(kUpdateRank, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::Rank, 1, 0);
 }
 
 SI32 SendRankLetter(cltServer* server, SI16 kind, const sBytePair& rank, SI32 personId, UI8 government) {

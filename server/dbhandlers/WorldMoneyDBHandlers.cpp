@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr SI32 kUpdateBank = 4;
-constexpr SI32 kUpdateWorldMoney = 17;
 constexpr SI32 kLastPersonId = 2999;
 
 cltWorldMoneyMarket* Market(cltServer* server) { return MainManager<cltWorldMoneyMarket>(server); }
@@ -31,7 +29,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_BUYFROMSYSTEM(cltServer* server, const UI8*
     const auto r = ReadDBRecord<sDBResponse_WorldMoney_BuyFromSystem>(record);
     cltCharServer* c = DBCharOfPerson(server, r.clHead.uiCharID, r.clHead.siPersonID);
     if (!c || r.clHead.siResult != 1) return;
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
     Account(*c).siWorldMoney = r.siWorldMoney;
     const SI64 body[4] = {r.siBought, r.siWorldMoney, r.siPaid, r.siMoney};
     SendAnswer<GAMEMSG_RESPONSE_WORLDMONEY_BUY>(*c, body);
@@ -52,7 +50,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_SETORDER(cltServer* server, const UI8* reco
     cltCharServer* c = DBCharOfPerson(server, r.clHead.uiCharID, r.clHead.siPersonID);
     if (!IsIndex(r.siIndex) || !c || r.clHead.siResult != 1 || !market) return;
     *market->GetOrder(r.siIndex) = {r.siAmount, r.siPrice, r.clHead.siPersonID, r.siDate};
-    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+    c->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
     Account(*c) = {r.siWorldMoney, r.siAmount, r.siPrice};
     struct {
         sResultBody head;
@@ -73,7 +71,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_BUYORDER(cltServer* server, const UI8* reco
         order = {r.siLeft, r.siPrice, r.siSeller, order.siDate};
     cltCharServer* buyer = DBCharOfPerson(server, r.clHead.uiCharID, r.clHead.siPersonID);
     if (buyer) {
-        buyer->GetPersonInfo()->clIP.siMoney = r.siMoney;
+        buyer->SetMoneyFromAnswer(r.siMoney, eRecordNotice::Silent);
         Account(*buyer).siWorldMoney = r.siWorldMoney;
     }
     if (r.siSeller > 0) {
@@ -82,8 +80,8 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_BUYORDER(cltServer* server, const UI8* reco
             seller->GetPersonInfo()->clBankMoney.Set(r.siSellerBank);
             Account(*seller).siTradeValue1 = r.siLeft;
             if (r.siLeft == 0) Account(*seller).siTradeValue2 = 0;
-            seller->SetUpdateSwitch(kUpdateBank, 1, 0);
-            seller->SetUpdateSwitch(kUpdateWorldMoney, 1, 0);
+            seller->SetUpdateSwitch(eUpdateKind::Bank, 1, 0);
+            seller->SetUpdateSwitch(eUpdateKind::WorldMoney, 1, 0);
         }
         sLetterWorldMoneySold letter;
         letter.siAmount = r.siBought;
@@ -142,7 +140,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_SET(cltServer* server, const UI8* record) {
     cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID);
     if (!c || r.siResult != 1) return;
     Account(*c).siWorldMoney = r.siWorldMoney;
-    c->SetUpdateSwitch(kUpdateWorldMoney, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::WorldMoney, 1, 0);
     struct {
         char szName[20];
         UI8 uiZero[4];

@@ -93,7 +93,7 @@ void DoMsg_GAMEMSG_REQUEST_USEBONUS(cltServer* server, const UI8* msg, SI32 send
     } else {
         return;
     }
-    c->SetUpdateSwitch(1, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
     sDBRequest_SetAbility request;
     InitDBCharRequest(&request, DBMSG_REQUEST_SETABILITY, senderId);
     request.siPersonID = c->GetPersonID();

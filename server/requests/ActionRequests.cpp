@@ -182,11 +182,12 @@ void DoMsg_GAMEMSG_REQUEST_REVIVE(cltServer* server, const UI8* msg, SI32 sender
     cltPersonInfo& p = *c->GetPersonInfo();
     const SI32 slot = RevivalItemSlot(server, p);
     if (slot >= 0) {
-        cltItem& item = p.clCharItem.clItem[slot];
+        const cltItem& item = p.clCharItem.clItem[slot];
         if (!c->AddItemChange(item.siUnique, -1, slot)) return;
         if (item.siItemNum == 1) c->FlushItemChanges();
-        item.Decrease(1);
-        c->SendItemSlot(slot, 0, 0, 0);
+        cltItem left = item;
+        left.Decrease(1);
+        c->PutItem(slot, left);
         c->ReviveInPlace(0);
         return;
     }

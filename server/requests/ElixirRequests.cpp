@@ -123,7 +123,7 @@ void DoMsg_GAMEMSG_REQUEST_ELIXIR_EXCHANGE(cltServer* server, const UI8* msg, SI
     if (!c || !c->GetPersonInfo() || !items || !c->HasEmptySlots(1, INVSECTION_ALL)) return;
     const auto r = MsgPrefix<sElixirExchangeRequest>(msg, kPacketHeaderSize);
     if (!SlotHolds(c->GetPersonInfo()->clCharItem, r.siItemPos, r.siItemUnique)) return;
-    cltItem& held = c->GetPersonInfo()->clCharItem.clItem[r.siItemPos];
+    const cltItem& held = c->GetPersonInfo()->clCharItem.clItem[r.siItemPos];
     const SI32 rate = ExchangeRate(*items, r.siItemUnique);
     const cltItemInfo* info = items->GetItemRef(r.siItemUnique) >= 1 ? items->GetItemInfo(r.siItemUnique) : nullptr;
     if (rate <= 0 || !info) return;
@@ -131,7 +131,11 @@ void DoMsg_GAMEMSG_REQUEST_ELIXIR_EXCHANGE(cltServer* server, const UI8* msg, SI
     items->AddItemStatMagicalNostrum(r.siItemUnique, rate);
     const sDBRequest_UseItem use(static_cast<UI16>(senderId), c->GetPersonID(), static_cast<SI16>(r.siItemPos), held,
                                  kExchangeUseReason);
-    if (SendDBRequest(server, 0, &use)) held.Decrease(held.siItemNum);
+    if (SendDBRequest(server, 0, &use)) {
+        cltItem left = held;
+        left.Decrease(left.siItemNum);
+        c->PutItem(r.siItemPos, left, eRecordNotice::Silent);
+    }
     items->AddItemStatElixirEquip(r.siItemUnique, 1);
 }
 

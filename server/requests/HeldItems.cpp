@@ -37,6 +37,10 @@ bool SendHeldItemUse(cltServer* server, cltCharServer& sender, const sHeldItem& 
     if (cltItemManager* items = MainManager<cltItemManager>(server)) items->AddItemStatUseNum(held.clItem.siUnique, held.clItem.siItemNum);
     const sDBRequest_UseItem request(static_cast<UI16>(sender.GetId()), sender.GetPersonID(), held.siSlot, held.clItem, reason);
     const bool sent = SendDBRequest(server, 0, &request);
-    if (takeNow && sent && held.siSlot >= 0) sender.GetPersonInfo()->clCharItem.clItem[held.siSlot].Decrease(held.clItem.siItemNum);
+    if (takeNow && sent && held.siSlot >= 0) {
+        cltItem left = sender.GetPersonInfo()->clCharItem.clItem[held.siSlot];
+        left.Decrease(held.clItem.siItemNum);
+        sender.PutItem(held.siSlot, left, eRecordNotice::Silent);
+    }
     return sent;
 }

@@ -19,7 +19,6 @@ namespace {
 constexpr SI16 kReleased = 3, kChosen = 2;
 constexpr SI16 kMeteredHorse = 17;
 constexpr SI32 kRideMeter = 2;
-constexpr SI32 kHorseUpdate = 12;
 
 void SendRideState(cltServer* server, const cltCharServer& c, SI32 senderId, SI16 index, UI8 riding) {
     sDBRequest_RideHorse request;
@@ -65,7 +64,7 @@ void DoMsg_GAMEMSG_REQUEST_HORSE_FREE(cltServer* server, const UI8*, SI32 sender
     horses.DeleteHorse(index);
     ++server->siHorseFreeCount;
     c->SendHorseSave(index, horses.clHorse[index], kReleased);
-    c->SetUpdateSwitch(kHorseUpdate, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
     const SI16 unique = static_cast<SI16>(c->GetCharUnique());
     cltMsg out = SentMsg<GAMEMSG_RESPONSE_HORSE_REMOVE>(unique);
     c->SendClientMsg(out, 1);

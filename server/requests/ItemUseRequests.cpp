@@ -34,7 +34,8 @@ constexpr SI32 kRareGradeStretchable = 5;
 constexpr UI8 kAvatarMaxValue = 255;
 
 // The item changed in place: stored by the database and shown to the client.
-void StoreSlot(cltServer* server, const cltSlotGuard& guard, SI32 slot) {
+void StoreSlot(cltServer* server, const cltSlotGuard& guard, SI32 slot, const cltItem& item) {
+    guard.Sender().PutItem(slot, item, eRecordNotice::Silent);
     const sDBRequest_SetItem request(guard.CharId(), guard.PersonId(), static_cast<SI16>(slot), guard.Item(slot));
     SendDBRequest(server, 0, &request);
     guard.Sender().SendItemSlot(slot, 0, 0, 0);
@@ -149,14 +150,14 @@ void DoMsg_GAMEMSG_REQUEST_UNSEALITEM(cltServer* server, const UI8* msg, SI32 se
     cltSlotGuard guard(server, *c);
     const SI32 slot = MsgValue<SI32>(msg, kPacketHeaderSize);
     if (!guard.IsFree(slot) || guard.IsBusy()) return;
-    cltItem& item = guard.Item(slot);
+    cltItem item = guard.Item(slot);
     const cltItemManager* items = guard.Items();
     if (!items || !items->GetItemInfo(item.siUnique) || !item.IsUseDateUnset(items)) return;
     item.uiDateYear = static_cast<UI8>(server->sTime.wYear - 2000);
     item.uiDateMonth = static_cast<UI8>(server->sTime.wMonth);
     item.uiDateDay = static_cast<UI8>(server->sTime.wDay);
     Unseal(item, items);
-    StoreSlot(server, guard, slot);
+    StoreSlot(server, guard, slot, item);
 }
 
 // The option kinds 1..6 and the item byte (28 + n, bytes 28..35 as type bytes 0..7) each sets.
@@ -174,7 +175,7 @@ void DoMsg_GAMEMSG_REQUEST_SETAVATAROPTION(cltServer* server, const UI8* msg, SI
     const SI32 at = AvatarOptionByte(MsgValue<UI8>(msg, kPacketHeaderSize + 6));
     // the value is a byte of the item: a larger one is refused, not cut
     if (at < 0 || value > kAvatarMaxValue || !guard.IsFree(slot) || guard.IsBusy()) return;
-    cltItem& item = guard.Item(slot);
+    cltItem item = guard.Item(slot);
     for (SI32 b : {1, 2, 3, 4, 6})  // bytes 29..32 and 34: one option only
         if (item.GetTypeByte(b) != 0) return;
     const cltItemManager* items = guard.Items();
@@ -182,7 +183,7 @@ void DoMsg_GAMEMSG_REQUEST_SETAVATAROPTION(cltServer* server, const UI8* msg, SI
     if (!MainService<cltGachaQueries>().IsRareItem(item.siUnique) || (type != ITEMTYPE_HAT && type != ITEMTYPE_DRESS)) return;
     for (SI32 b = 1; b <= 6; ++b) item.SetTypeByte(b, 0);
     item.SetTypeByte(at, static_cast<UI8>(value));
-    StoreSlot(server, guard, slot);
+    StoreSlot(server, guard, slot, item);
 }
 
 constexpr bool IsStillOrder(UI8 kind) { return kind == 12 || kind == 13 || kind == 15; }

@@ -92,7 +92,7 @@ cltCharServer* ByUnique(cltServer* server, SI32 unique) {
     return chars ? chars->GetCharServer(chars->CharIdFromUnique(unique)) : nullptr;
 }
 
-cltItem& Slot(cltCharServer& c, SI32 pos) { return c.GetPersonInfo()->clCharItem.clItem[pos]; }
+const cltItem& Slot(cltCharServer& c, SI32 pos) { return c.GetPersonInfo()->clCharItem.clItem[pos]; }
 bool IsInventory(SI32 pos) { return pos >= kInvFirst && pos <= kInvLast; }
 bool IsPrice(SI64 price) { return price >= 1 && price <= kMaxShopPrice; }
 bool IsCount(SI32 count) { return count >= 1 && count <= kMaxTradeCount; }

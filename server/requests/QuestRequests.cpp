@@ -30,7 +30,6 @@ constexpr SI16 kStateGoing = 20, kStateDone = 40, kStateClosed = 50;
 constexpr SI32 kQuestTypeBattle1 = 1, kQuestTypeBattle2 = 15, kQuestTypeBeginner2 = 14;
 constexpr SI32 kBeginnerGateQuest = 6400;
 constexpr UI32 kAreaKorea = 1;
-constexpr SI32 kUpdateQuest = 11;
 constexpr SI32 kQuestDBSession = 2;
 constexpr SI16 kQuestMoneyReason = 2;
 constexpr SI32 kQuestMoneyKind = 8;
@@ -89,7 +88,7 @@ void SaveRow(const sQuestSender& s) {
     sDBRequest_SetQuestInfo row;
     row.Init(s.c->GetPersonID(), s.type, s.Going());
     SendDBRequest(s.server, kQuestDBSession, &row);
-    s.c->SetUpdateSwitch(kUpdateQuest, 1, 0);
+    s.c->SetUpdateSwitch(eUpdateKind::Quests, 1, 0);
 }
 
 // The held record of a type to the database (each special type has its own request).

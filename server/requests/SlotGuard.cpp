@@ -37,7 +37,7 @@ bool IsKeptItem(SI32 unique) { return unique == 8150 || unique == 14300 || uniqu
 cltSlotGuard::cltSlotGuard(cltServer* server, cltCharServer& sender)
     : m_server(server), m_sender(sender), m_items(MainManager<cltItemManager>(server)) {}
 
-cltItem& cltSlotGuard::Item(SI32 slot) const { return m_sender.GetPersonInfo()->clCharItem.clItem[slot]; }
+const cltItem& cltSlotGuard::Item(SI32 slot) const { return m_sender.GetPersonInfo()->clCharItem.clItem[slot]; }
 UI16 cltSlotGuard::CharId() const { return static_cast<UI16>(m_sender.GetId()); }
 SI32 cltSlotGuard::PersonId() const { return m_sender.GetPersonID(); }
 

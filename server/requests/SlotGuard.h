@@ -31,7 +31,7 @@ public:
     static bool IsSlot(SI32 slot) { return slot >= 0 && slot < kPersonSlots; }
     cltCharServer& Sender() const { return m_sender; }
     const cltItemManager* Items() const { return m_items; }
-    cltItem& Item(SI32 slot) const;
+    const cltItem& Item(SI32 slot) const;
     UI16 CharId() const;
     SI32 PersonId() const;
 

@@ -309,8 +309,8 @@ void DoMsg_GAMEMSG_REQUEST_SUMMONUSEBONUS(cltServer* server, const UI8* msg, SI3
         return;
     cltCharServer* summon = SummonChar(*o.c);
     if (IsOut(o) && !(reform ? PlaceAllPoints(msg, *summon) : PlaceOnePoint(server, msg, o, *summon))) return;
-    if (summon) summon->SetUpdateSwitch(1, 1, 0);
-    o.c->SetUpdateSwitch(13, 1, 0);
+    if (summon) summon->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
+    o.c->SetUpdateSwitch(eUpdateKind::Summons, 1, 0);
     o.c->UpdateSummons(kChange, o.siIndex);
 }
 

@@ -23,7 +23,6 @@ namespace {
 
 constexpr SI16 kAbilityChanged = 2, kTypeChanged = 5, kHorseItemUsed = 7;
 constexpr SI16 kUseOne = 3, kUseTickets = 4;
-constexpr SI32 kHorseUpdate = 12;
 constexpr SI32 kResetItem = 14070, kHorseItem = 24050, kNameTicket = 24114, kKindTicket = 24070;
 constexpr SI32 kMaxName = 20;
 constexpr SI32 kLastDay = 92159;  // year 255, month 12, day 30
@@ -35,7 +34,7 @@ cltHorse* CurrentHorse(cltCharServer& c) {
 }
 void SaveHorse(cltCharServer& c, const cltHorse& horse, SI16 reason) {
     c.SendHorseSave(c.GetPersonInfo()->clHorseInfo.siCurrentHorseIndex, horse, reason);
-    c.SetUpdateSwitch(kHorseUpdate, 1, 0);
+    c.SetUpdateSwitch(eUpdateKind::Horses, 1, 0);
 }
 
 // The horse changes at once, so the item goes from its slot at once too: one item works once.
@@ -56,7 +55,7 @@ void DoMsg_GAMEMSG_REQUEST_HORSE_ADDABILITY(cltServer* server, const UI8* msg, S
     cltCharServer* c = GetRequestSender(server, senderId);
     cltHorse* horse = c ? CurrentHorse(*c) : nullptr;
     if (!horse || horse->siShownValue <= 0) return;
-    c->SetUpdateSwitch(1, 1, 0);
+    c->SetUpdateSwitch(eUpdateKind::Status, 1, 0);
     const SI32 type = horse->siHorseType;
     SI16* value = nullptr;
     SI32 limit = 0;

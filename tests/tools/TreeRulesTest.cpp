@@ -232,3 +232,45 @@ TEST(TreeRules, RefusesAFunctionLocalStaticThatKeepsState) {
                          "server/core/Statics.cpp:45" + says + "static" + fix,
                      }));
 }
+
+// A person's money and item slots change on the server only through the server character's
+// operations, which mark or send what changed.
+TEST(TreeRules, TheServerChangesMoneyAndItemSlotsOnlyThroughTheCharacter) {
+    const auto problems = treecheck::CheckPersonRecordWrites(Root(), {"server"});
+    EXPECT_TRUE(problems.empty()) << testing::PrintToString(Lines(problems));
+}
+
+// The fixture plants every refused form in server/ (assignments, compound and shifted ones, steps,
+// a statement over two lines, nested indexes, a slot's Init and Decrease, references, pointers and
+// a range loop that are not const, the whole inventory's Copy and assignment) beside what may
+// stand: the operations, comparisons, reads, const references and pointers, other records' fields,
+// comments and strings.
+TEST(TreeRules, RefusesAWriteToAPersonsMoneyOrItemSlotsInTheServer) {
+    const auto lines = Lines(treecheck::CheckPersonRecordWrites(testsupport::FixturePath("treecheck"), {"server"}));
+    const std::string money = ": changes the person's money: use the server character's SetMoneyFromAnswer, AddMoney "
+                              "or TakeMoney";
+    const std::string slot = ": changes a person's item slot: use the server character's PutItem or ClearItem";
+    const std::string whole = ": changes a person's item slots: use the server character's PutAllItems";
+    const std::string bound = ": binds a reference or pointer that is not const to ";
+    const std::string file = "server/dbhandlers/Planted.cpp:";
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         file + "4" + money,
+                         file + "5" + money,
+                         file + "6" + money,
+                         file + "7" + slot,
+                         file + "8" + slot,
+                         file + "9" + slot,
+                         file + "11" + bound + "a person's item slots: use the server character's PutItem or ClearItem",
+                         file + "12" + bound + "a person's item slots: use the server character's PutItem or ClearItem",
+                         file + "13" + bound + "the person's money: use the server character's SetMoneyFromAnswer, "
+                                               "AddMoney or TakeMoney",
+                         file + "14" + slot,
+                         file + "15" + money,
+                         file + "16" + money,
+                         file + "17" + bound + "a person's item slots: use the server character's PutItem or ClearItem",
+                         file + "18" + slot,
+                         file + "19" + slot,
+                         file + "20" + whole,
+                         file + "21" + whole,
+                     }));
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -470,6 +471,130 @@ std::vector<Problem> CheckFunctionStatics(const std::string& sourceRoot, const s
             problems.push_back({file, line, "keeps state in a function-local " + word +
                                                 ": make it a local, a member of its owner or of the server object"});
         }
+    }
+    return problems;
+}
+
+namespace {
+
+// The line of an offset in a text.
+int LineAt(const std::string& text, size_t at) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+size_t SkipSpace(const std::string& s, size_t i) {
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    return i;
+}
+
+// Whether an assignment operator (not a comparison) starts at i: =, +=, -=, *=, /=, %=, &=, |=, ^=,
+// <<= or >>=.
+bool AssignsAt(const std::string& s, size_t i) {
+    if (i >= s.size()) return false;
+    if (s[i] == '=') return i + 1 >= s.size() || s[i + 1] != '=';
+    if (s.compare(i, 3, "<<=") == 0 || s.compare(i, 3, ">>=") == 0) return true;
+    return std::string("+-*/%&|^").find(s[i]) != std::string::npos && i + 1 < s.size() && s[i + 1] == '=';
+}
+
+bool StepsAt(const std::string& s, size_t i) { return s.compare(i, 2, "++") == 0 || s.compare(i, 2, "--") == 0; }
+
+}  // namespace
+
+std::vector<Problem> CheckPersonRecordWrites(const std::string& sourceRoot, const std::vector<std::string>& folders) {
+    static const std::regex slotCall(R"(^\.\s*(?:Init\w*|Set\w*|Decrease)\s*\()");
+    static const std::regex wholeCall(R"(^\.\s*(?:Copy|Init)\s*\()");
+    // a declarator of the statement bound to what follows it (a range loop's too); a const in either
+    // group makes it a read
+    static const std::regex moneyAlias(R"(^\s*(const\s+)?(?:SI64|auto)\s*(const\s*)?[&*]\s*\w+\s*=)");
+    static const std::regex slotAlias(
+        R"(^\s*(?:for\s*\(\s*)?(const\s+)?(?:cltItem|auto)\s*(const\s*)?[&*]\s*\w+\s*[=:])");
+    const std::string moneyFix = ": use the server character's SetMoneyFromAnswer, AddMoney or TakeMoney";
+    const std::string slotFix = ": use the server character's PutItem or ClearItem";
+    const std::string bound = "binds a reference or pointer that is not const to ";
+    const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+
+    const fs::path root(sourceRoot);
+    std::vector<Problem> problems;
+    for (const std::string& file : SourceFiles(root, folders)) {
+        std::ifstream in(root / file, std::ios::binary);
+        const std::string code = CodeOnly(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        std::vector<std::pair<size_t, std::string>> found;
+        // the member after a word and a dot (spaces allowed): where it ends, or npos
+        const auto member = [&](size_t wordEnd, const char* name) {
+            size_t i = SkipSpace(code, wordEnd);
+            if (i >= code.size() || code[i] != '.') return std::string::npos;
+            i = SkipSpace(code, i + 1);
+            const size_t n = std::strlen(name);
+            if (code.compare(i, n, name) != 0 || (i + n < code.size() && isWord(code[i + n]))) return std::string::npos;
+            return i + n;
+        };
+        // the statement's text before an offset, from its last ; { or }
+        const auto head = [&](size_t at) {
+            const size_t from = code.find_last_of(";{}", at == 0 ? 0 : at - 1);
+            const size_t start = from == std::string::npos ? 0 : from + 1;
+            return code.substr(start, at - start);
+        };
+        const auto alias = [&](size_t at, const std::regex& rx) {
+            const std::string text = head(at);
+            std::smatch m;
+            return std::regex_search(text, m, rx) && !m[1].matched && !m[2].matched;
+        };
+        for (const char* word : {"clIP", "clCharItem"}) {
+            const bool money = word[2] == 'I';
+            const size_t length = std::strlen(word);
+            for (size_t at = code.find(word); at != std::string::npos; at = code.find(word, at + length)) {
+                if ((at > 0 && isWord(code[at - 1])) || (at + length < code.size() && isWord(code[at + length])))
+                    continue;
+                size_t i = member(at + length, money ? "siMoney" : "clItem");
+                if (i == std::string::npos && !money) {
+                    // the whole inventory at once
+                    const size_t after = SkipSpace(code, at + length);
+                    if (AssignsAt(code, after) || std::regex_search(code.substr(after, 32), wholeCall))
+                        found.push_back({at, "changes a person's item slots: use the server character's PutAllItems"});
+                    continue;
+                }
+                if (i == std::string::npos) continue;
+                if (money) {
+                    // back over the object the money is read from, to a ++ or -- before it
+                    size_t before = at;
+                    while (before > 0 && !(before >= 2 && StepsAt(code, before - 2)) &&
+                           (isWord(code[before - 1]) || std::string(" \t\r\n.>-()").find(code[before - 1]) != std::string::npos))
+                        --before;
+                    const size_t after = SkipSpace(code, i);
+                    if (AssignsAt(code, after) || StepsAt(code, after) || (before >= 2 && StepsAt(code, before - 2)))
+                        found.push_back({at, "changes the person's money" + moneyFix});
+                    else if (alias(at, moneyAlias))
+                        found.push_back({at, bound + "the person's money" + moneyFix});
+                    continue;
+                }
+                if (alias(at, slotAlias)) {
+                    found.push_back({at, bound + "a person's item slots" + slotFix});
+                    continue;
+                }
+                i = SkipSpace(code, i);
+                if (i >= code.size() || code[i] != '[') continue;
+                // past the slot's index, brackets and all, then its fields
+                for (int depth = 0; i < code.size(); ++i) {
+                    if (code[i] == '[') ++depth;
+                    else if (code[i] == ']' && --depth == 0) break;
+                }
+                i = SkipSpace(code, i + 1);
+                const std::string rest = code.substr(i, 64);
+                if (std::regex_search(rest, slotCall)) {
+                    found.push_back({at, "changes a person's item slot" + slotFix});
+                    continue;
+                }
+                while (i < code.size() && code[i] == '.') {
+                    i = SkipSpace(code, i + 1);
+                    while (i < code.size() && isWord(code[i])) ++i;
+                    i = SkipSpace(code, i);
+                }
+                if (AssignsAt(code, i) || StepsAt(code, i))
+                    found.push_back({at, "changes a person's item slot" + slotFix});
+            }
+        }
+        std::sort(found.begin(), found.end());
+        for (const auto& [at, text] : found) problems.push_back({file, LineAt(code, at), text});
     }
     return problems;
 }

@@ -68,6 +68,17 @@ const std::vector<std::string>& StatelessSources();
 // preprocessor lines are not read.
 std::vector<Problem> CheckFunctionStatics(const std::string& sourceRoot, const std::vector<std::string>& prefixes);
 
+// Checks the sources under the folders (the server's: server/) for a change to a person's money or
+// item slots that passes by the server character's operations (SetMoneyFromAnswer, AddMoney,
+// TakeMoney, PutItem, ClearItem, PutAllItems), which set the record's mark or send its message:
+//   - an assignment (=, +=, -= and the other compound forms) or an increment of clIP.siMoney;
+//   - an assignment to a slot of clCharItem.clItem or to a field of one, or a call of a slot's
+//     Init, Set or Decrease forms; an assignment to clCharItem whole, or its Copy or Init;
+//   - a reference or pointer that is not const bound to the money (SI64 or auto) or to the slots
+//     (cltItem or auto), through which either could be written.
+// Comparisons, reads, const references, other records' fields, comments and strings are none of these.
+std::vector<Problem> CheckPersonRecordWrites(const std::string& sourceRoot, const std::vector<std::string>& folders);
+
 std::string Format(const Problem& p);
 
 }  // namespace treecheck
