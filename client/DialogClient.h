@@ -13,6 +13,7 @@
 #include "NLib/NDataTypes.h"
 #include "common/protocol/SentBodies.h"
 #include "common/services/ClientCore.h"
+#include "client/faces/MenusHost.h"
 
 class CDialogBase;
 class CDialogController;
@@ -158,7 +159,6 @@ void ChangeClientInterfaceFont(const sInterfaceFont* font, const char* faceName)
 SI16 ClientPrivateChatIconPlace();           // the whisper store's icon place; 0 without it
 // The world's modes the game server set (IsAutoUnblockMode, IsFishingEventMode, IsSystemBuyMode);
 // false.
-enum class eClientWorldMode { kAutoUnblock, kFishingEvent, kSystemBuy };
 bool IsClientWorldMode(eClientWorldMode mode);
 void SendClientProgressReport(const char* step);  // SendProgressReport
 CScreenShot* ClientScreenShot();             // pclScreenShot; null
