@@ -37,6 +37,7 @@
 class NClientNetThread;
 class cltMusicFace;
 class cltEntryDialogs;
+class cltClientHosts;
 class cltGameInput;
 class cltClient;
 class CDialogBase;
@@ -638,6 +639,9 @@ public:
     void WipeChargePassword();
 
     cltEntryDialogs& GetEntryDialogs() { return *m_pclEntryDialogs; }
+    // What the dialogs ask of this client, every face of client/faces/ in one, made on first ask
+    // (client/faces/ClientHosts.cpp, so that this header names no face).
+    cltClientHosts& Hosts();
     // The dialog layer's own; null: those of the installed maker (SetEntryDialogsMaker), or the null
     // object when none is installed.
     void SetEntryDialogs(std::unique_ptr<cltEntryDialogs> dialogs);
@@ -998,12 +1002,14 @@ private:
     void FreeClientObjects();
     void ReportDialogFaceMismatch(SI32 index, const std::type_info& face) const;
     friend void ReportDialogFaceMismatch(const cltClient* client, SI32 index, const std::type_info& face);
+    friend class cltClientHosts;
 
     bool m_bCreated = false;  // Create ran: the destructor writes the dialog positions
     CDialogBase* m_pclDialog[MAX_DIALOG] = {};
     sMouseEvent clMouseEvents[kMaxMouseEvents] = {};
     SI32 siMouseEventCount = 0;
     std::unique_ptr<cltEntryDialogs> m_pclEntryDialogs;
+    std::unique_ptr<cltClientHosts, void (*)(cltClientHosts*)> m_pclHosts{nullptr, nullptr};
     mutable std::vector<std::pair<SI32, const std::type_info*>> m_clFaceMismatches;  // reported once
     std::unique_ptr<cltScreenObjects> m_pclScreenObjects;
     std::set<std::string> m_clFrontReports;

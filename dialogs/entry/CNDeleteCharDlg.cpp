@@ -8,6 +8,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/EntryHost.h"
 #include "client/net/FrontProtocol.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/SentBodies.h"
@@ -55,7 +57,7 @@ void CNDeleteCharDlg::Create() {
     if (!built)  // without a layout: a plain frame
         CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 300, 200,
                                   true, true, true, 0);
-    const SI32 mode = client ? ClientScreenMode() : 0;
+    const SI32 mode = client ? DialogHost().GetScreenMode() : 0;
     if (mode == 1) SetRect(325, 200, m_siWidth, m_siHeight);
     else if (mode == 2 || mode == 4) SetRect(405, 150, m_siWidth, m_siHeight);
 
@@ -94,7 +96,7 @@ void CNDeleteCharDlg::Open(const char* name, const char* levelText, SI32 slot) {
 
 void CNDeleteCharDlg::ReopenSelect() const {
     cltCommonLogic* client = ClientLogic();
-    auto* select = client ? dynamic_cast<CNSelectCharDlg*>(GetDialog(CNSelectCharDlg::kIndex)) : nullptr;
+    auto* select = client ? dynamic_cast<CNSelectCharDlg*>(DialogHost().GetDialog(CNSelectCharDlg::kIndex)) : nullptr;
     if (select && !select->IsShown()) select->Open();
 }
 
@@ -109,15 +111,15 @@ void CNDeleteCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         Show(false);
         if (!client || m_siSlot < 0 || m_siSlot >= MAX_CHAR_SLOT) return;
         if (client->IsCountrySwitch(kSwitchDeleteReserve)) {
-            if (CharSlotInfo(m_siSlot)->stDelTime.wYear > 0) return;
+            if (EntryHost().GetCharSlotInfo(m_siSlot)->stDelTime.wYear > 0) return;
             sDeleteCharReserveRequest body{};
             body.uiSlot = static_cast<UI8>(m_siSlot);
             std::memcpy(body.szCode, m_szCode, sizeof body.szCode);
             body.siMode = 1;
             cltMsg msg = RequestMsg<GAMEMSG_REQUEST_DELETECHAR_RESERVE>(body);
             client->SendMsg(msg);
-            SetSelectedCharSlot(-1);
-            if (auto* select = dynamic_cast<CNSelectCharDlg*>(GetDialog(CNSelectCharDlg::kIndex)))
+            EntryHost().SetSelectedCharSlot(-1);
+            if (auto* select = dynamic_cast<CNSelectCharDlg*>(DialogHost().GetDialog(CNSelectCharDlg::kIndex)))
                 select->Open();
             return;
         }

@@ -7,6 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/EntryHost.h"
 #include "client/net/FrontProtocol.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
@@ -174,7 +175,7 @@ void CNLoginDlg::ShowLogin(const char* text) {
     // Only a publisher login goes on without the dialog. While the client holds what the player
     // typed the dialog still shows the core's texts: a login that fails on the way must say why.
     cltCommonLogic* client = ClientLogic();
-    if (client && IsClientPublisherLoginOn()) return;
+    if (client && EntryHost().IsPublisherLoginOn()) return;
     Show(true);
     if (!m_bCreated || !m_pAccount) return;
     if (text) {
@@ -294,6 +295,6 @@ void CNLoginDlg::Refuse() {
 void CNLoginDlg::OpenSignUpPage() {
     cltCommonLogic* client = ClientLogic();
     const std::string address =
-        LoginSignUpAddress(pclClient ? pclClient->uiServiceArea : 0, client ? GetClientAccount() : "");
+        LoginSignUpAddress(pclClient ? pclClient->uiServiceArea : 0, client ? EntryHost().GetAccount() : "");
     if (!address.empty()) platform::GetUrlOpener().Open(address.c_str());
 }

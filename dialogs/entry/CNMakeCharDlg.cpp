@@ -9,6 +9,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/EntryHost.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/SentBodies.h"
@@ -162,7 +164,7 @@ void CNMakeCharDlg::PlaySound(const char* name) const {
 
 void CNMakeCharDlg::ReopenSelect() const {
     cltCommonLogic* client = ClientLogic();
-    auto* select = client ? dynamic_cast<CNSelectCharDlg*>(GetDialog(CNSelectCharDlg::kIndex)) : nullptr;
+    auto* select = client ? dynamic_cast<CNSelectCharDlg*>(DialogHost().GetDialog(CNSelectCharDlg::kIndex)) : nullptr;
     if (select && !select->IsShown()) select->Open();
 }
 
@@ -199,7 +201,7 @@ void CNMakeCharDlg::CheckName() {
     const size_t limit = client->uiServiceArea == ConstServiceArea_China ? kMaxNameBytesChina : kMaxNameBytes;
     if (std::strlen(name) > limit) {
         PlaySound("SOUND_EFFECT_OPEN_WARNING");
-        ShowClientText(GetTxtFromMgr(836), GetTxtFromMgr(5748));
+        EntryHost().ShowText(GetTxtFromMgr(836), GetTxtFromMgr(5748));
         return;
     }
     // the filter and the check work on a copy: the request carries the name as typed
@@ -209,18 +211,18 @@ void CNMakeCharDlg::CheckName() {
     sMsgBox box{};
     if (!IsValidNameChars(copy)) {
         box.Set(this, GetTxtFromMgr(1116), GetTxtFromMgr(1115), 0, MSG_REFUSED);
-        PushMsgBox(&box, nullptr, 0);
+        DialogHost().PushMsgBox(&box, nullptr, 0);
         return;
     }
     box.Set(this, GetTxtFromMgr(1118), GetTxtFromMgr(1117), 1, MSG_CONFIRM);
     const SI32 data = 0;
-    PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), sizeof data);
+    DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), sizeof data);
 }
 
 void CNMakeCharDlg::BuildRequest(sCharSlotInfo* out) const {
     out->Init();
     cltCommonLogic* client = ClientLogic();
-    if (client) out->clBI.SetIndex(static_cast<UI8>(SelectedCharSlot()));
+    if (client) out->clBI.SetIndex(static_cast<UI8>(EntryHost().GetSelectedCharSlot()));
     const SI32 kind = KindOf(m_siChosenKind);
     out->clBI.SetKind(static_cast<UI16>(kind));
     char name[20] = {};

@@ -11,6 +11,8 @@
 #include "NLib/NTimeUtil.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/EntryHost.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0000Welcome.h"
@@ -132,7 +134,7 @@ void CNSelectCharDlg::Create() {
     if (m_bCreated) return;
     cltCommonLogic* client = ClientLogic();
     const bool fullScreen = g_clClientSettings.bFullScreen;
-    const bool wide = client && ClientScreenMode() == kWideScreenMode;
+    const bool wide = client && DialogHost().GetScreenMode() == kWideScreenMode;
     const char* layout = wide ? kLayoutWide : kLayout;
 
     CInterfaceFactory factory;
@@ -187,7 +189,7 @@ void CNSelectCharDlg::Create() {
         if (std::fscanf(f, "%d", &value) == 1 && value >= 0 && value < kSlots) chosen = value;
         std::fclose(f);
     }
-    if (client) SetSelectedCharSlot(chosen);
+    if (client) EntryHost().SetSelectedCharSlot(chosen);
 
     const bool japaneseSet = pclClient && pclClient->IsWhereServiceArea(ConstServiceArea_China | ConstServiceArea_Japan |
                                                                         ConstServiceArea_Taiwan |
@@ -209,7 +211,7 @@ void CNSelectCharDlg::Refresh(SI32 slot) {
     cltCommonLogic* client = ClientLogic();
     if (!client || !m_pSlot[0]) return;
     for (SI32 i = 0; i < kSlots; ++i) {
-        const sCharSlotInfo& r = *CharSlotInfo(i);
+        const sCharSlotInfo& r = *EntryHost().GetCharSlotInfo(i);
         const bool pending = IsPending(r);
         const SI32 kind = r.clBI.GetKind();
         CControllerObj* dated[] = {m_pCharImage[i].get(), m_pWaitDel[i].get(), m_pDate[i].get(),
@@ -250,7 +252,7 @@ void CNSelectCharDlg::Refresh(SI32 slot) {
         m_pSlot[i]->Refresh();
     }
     if (slot >= 0 && slot < kSlots) {
-        SetSelectedCharSlot(slot);
+        EntryHost().SetSelectedCharSlot(slot);
         m_pSlot[slot]->m_siImageFrame = static_cast<SI16>(m_pSlot[slot]->m_siImageFrame + 4);
         m_pSlot[slot]->Refresh();
     }
@@ -259,25 +261,25 @@ void CNSelectCharDlg::Refresh(SI32 slot) {
 void CNSelectCharDlg::Open() {
     m_bActionTimer = true;
     Show(true);
-    if (ClientLogic()) Refresh(SelectedCharSlot());
+    if (ClientLogic()) Refresh(EntryHost().GetSelectedCharSlot());
 }
 
 const sCharSlotInfo* CNSelectCharDlg::ChosenRecord() const {
     cltCommonLogic* client = ClientLogic();
     if (!client) return nullptr;
-    const SI32 slot = SelectedCharSlot();
-    return slot >= 0 && slot < kSlots ? CharSlotInfo(slot) : nullptr;
+    const SI32 slot = EntryHost().GetSelectedCharSlot();
+    return slot >= 0 && slot < kSlots ? EntryHost().GetCharSlotInfo(slot) : nullptr;
 }
 
 void CNSelectCharDlg::StartGame() {
     cltCommonLogic* client = ClientLogic();
     const sCharSlotInfo* record = ChosenRecord();
     if (!client || !record) return;
-    const SI32 slot = SelectedCharSlot();
+    const SI32 slot = EntryHost().GetSelectedCharSlot();
     if (record->IsEmpty()) {
         sMsgBox box{};
         box.Set(this, GetTxtFromMgr(836), GetTxtFromMgr(1113), 0, MSG_EMPTY_SLOT);
-        PushMsgBox(&box, nullptr, 0);
+        DialogHost().PushMsgBox(&box, nullptr, 0);
         return;
     }
     if (IsPending(*record)) return;
@@ -313,13 +315,13 @@ void CNSelectCharDlg::Action() {
 void CNSelectCharDlg::DrawFront(SI16 x, SI16 y) {
     cltCommonLogic* client = ClientLogic();
     if (!IsShown() || !client) return;
-    const SI32 chosen = SelectedCharSlot();
+    const SI32 chosen = EntryHost().GetSelectedCharSlot();
     if (CSurface16* back = g_GraphicsDevice.GetBackBuffer()) {
         platform::TextCanvas canvas(TextSurfaceOf(*back));
         canvas.SelectFont(g_FontCache.GetFont(15, platform::kTextFaceGulim));
         canvas.SetBkMode(platform::BK_TRANSPARENT);
         for (SI32 i = 0; i < kSlots; ++i) {
-            const sCharSlotInfo& r = *CharSlotInfo(i);
+            const sCharSlotInfo& r = *EntryHost().GetCharSlotInfo(i);
             char text[128] = {};
             if (r.IsEmpty()) {
                 platform::CopyText(text, sizeof text, GetTxtFromMgr(6987));
@@ -355,7 +357,7 @@ void CNSelectCharDlg::DrawFront(SI16 x, SI16 y) {
         m_uiLastAnimation = client->CurrentClock;
     }
     for (SI32 i = 0; i < kSlots; ++i)
-        if (!IsPending(*CharSlotInfo(i))) m_pictures[i].Draw();
+        if (!IsPending(*EntryHost().GetCharSlotInfo(i))) m_pictures[i].Draw();
 }
 
 void CNSelectCharDlg::PlaySound(const char* name) const {
@@ -397,7 +399,7 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         if (event == EVENT_BUTTON_CLICKED) {
             static constexpr const char* kSounds[] = {"SOUND_EFFECT_SELECT_HERO", "SOUND_EFFECT_SELECT_HEROINE",
                                                       "SOUND_EFFECT_SELECT_HERO2", "SOUND_EFFECT_SELECT_HEROINE2"};
-            const SI32 picture = CharSlotLargePicture(CharSlotInfo(i)->clBI.GetKind());
+            const SI32 picture = CharSlotLargePicture(EntryHost().GetCharSlotInfo(i)->clBI.GetKind());
             if (picture >= 0) PlaySound(kSounds[picture]);
             Refresh(i);
         } else if (event == EVENT_BUTTON_DBCLICKED) {
@@ -410,7 +412,7 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         const SI32 slot = controlId - ID_CANCEL_DEL;
         sMsgBox box{};
         box.Set(this, GetTxtFromMgr(7692), GetTxtFromMgr(7693), 1, MSG_CANCEL_DELETE);
-        PushMsgBox(&box, reinterpret_cast<const UI8*>(&slot), sizeof slot);
+        DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(&slot), sizeof slot);
         return;
     }
     if (event != EVENT_BUTTON_CLICKED) return;
@@ -423,8 +425,8 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             PlaySound("SOUND_EFFECT_CLICK_BUTTON");
             const sCharSlotInfo* record = ChosenRecord();
             if (!record || !record->IsEmpty()) break;
-            if (!GetDialog(DLG_MAKECHAR)) CreateInterface(DLG_MAKECHAR, false);
-            SendClientProgressReport("325");
+            if (!DialogHost().GetDialog(DLG_MAKECHAR)) DialogHost().CreateInterface(DLG_MAKECHAR, false);
+            EntryHost().SendProgressReport("325");
             m_bActionTimer = false;
             Show(false);
             break;
@@ -435,7 +437,7 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             if (!record || record->IsEmpty()) break;
             if (IsOwnCharacter(*record)) {
                 PlaySound("SOUND_EFFECT_CLICK_BUTTON");
-                ShowClientText(GetTxtFromMgr(836), GetTxtFromMgr(5740));
+                EntryHost().ShowText(GetTxtFromMgr(836), GetTxtFromMgr(5740));
                 break;
             }
             if (IsPending(*record)) break;
@@ -443,7 +445,7 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             FormatDataText(text, sizeof text, GetTxtFromMgr(1109), {});
             sMsgBox box{};
             box.Set(this, GetTxtFromMgr(1110), text, 1, MSG_DELETE);
-            PushMsgBox(&box, nullptr, 0);
+            DialogHost().PushMsgBox(&box, nullptr, 0);
             break;
         }
         default:
@@ -458,23 +460,23 @@ void CNSelectCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
         // the slot index the box was given: read only when it came back whole
         if (!data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
         SendReserve(data[0], " ", 0);
-        SetSelectedCharSlot(-1);
+        EntryHost().SetSelectedCharSlot(-1);
         Open();
         return;
     }
     if (msgNumber != MSG_DELETE) return;
     const sCharSlotInfo* record = ChosenRecord();
     if (!record || record->IsEmpty()) return;
-    const SI32 slot = SelectedCharSlot();
+    const SI32 slot = EntryHost().GetSelectedCharSlot();
     const bool pending = IsPending(*record);
     if (IsOwnCharacter(*record)) {
-        if (!pending) ShowClientText(GetTxtFromMgr(836), GetTxtFromMgr(5740));
+        if (!pending) EntryHost().ShowText(GetTxtFromMgr(836), GetTxtFromMgr(5740));
         return;
     }
     const bool known = client->IsWhereServiceArea(kKnownAreas);
     if (!known || client->uiServiceArea == ConstServiceArea_China) {
         // the delete dialog asks for its confirmation text (when it exists)
-        if (auto* del = dynamic_cast<CNDeleteCharDlg*>(GetDialog(CNDeleteCharDlg::kIndex))) {
+        if (auto* del = dynamic_cast<CNDeleteCharDlg*>(DialogHost().GetDialog(CNDeleteCharDlg::kIndex))) {
             char name[20] = {};
             std::memcpy(name, record->clBI.clPerson.szName, sizeof name - 1);
             char level[8] = {};
@@ -486,7 +488,7 @@ void CNSelectCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     if (client->IsCountrySwitch(kSwitchDeleteReserve)) {
         if (pending) return;
         SendReserve(slot, "", 1);
-        SetSelectedCharSlot(-1);
+        EntryHost().SetSelectedCharSlot(-1);
         Open();
         return;
     }

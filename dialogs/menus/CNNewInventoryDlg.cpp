@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/MakingFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -71,7 +72,7 @@ sShared& Shared() {
 
 CNNewInventoryDlg* Window(SI16 index) {
     cltCommonLogic* c = ClientLogic();
-    return c ? dynamic_cast<CNNewInventoryDlg*>(GetDialog(index)) : nullptr;
+    return c ? dynamic_cast<CNNewInventoryDlg*>(DialogHost().GetDialog(index)) : nullptr;
 }
 
 SI16 ScreenWidth() {
@@ -503,23 +504,23 @@ void CNNewInventoryDlg::OnButton(SI32 event, SI32 controlId) {
     switch (controlId) {
         case ID_CLOSE: HideAll(); return;
         case ID_MALL:
-            if (!GetDialog(DLG_ITEMMALLPRODUCT)) {
+            if (!DialogHost().GetDialog(DLG_ITEMMALLPRODUCT)) {
                 PlaySound("SOUND_EFFECT_MENU_CLICK");
-                CreateInterface(DLG_ITEMMALLPRODUCT, false);
-                if (CDialogBase* mall = GetDialog(DLG_ITEMMALLPRODUCT))
+                DialogHost().CreateInterface(DLG_ITEMMALLPRODUCT, false);
+                if (CDialogBase* mall = DialogHost().GetDialog(DLG_ITEMMALLPRODUCT))
                     mall->SetRect(303, 205, mall->m_siWidth, mall->m_siHeight);
             }
             return;
         case ID_MAKE:
         case ID_ENCHANT: {
             if (controlId == ID_MAKE) QuestProgress(kMakeQuest, Shared().clMaking.clEnchantMaterial.siUnique);
-            if (GetDialog(DLG_NEWMAKEITEM)) return;
-            CreateInterface(DLG_NEWMAKEITEM, false);
+            if (DialogHost().GetDialog(DLG_NEWMAKEITEM)) return;
+            DialogHost().CreateInterface(DLG_NEWMAKEITEM, false);
             PlaySound("SOUND_EFFECT_MENU_CLICK");
             if (controlId == ID_ENCHANT)
-                if (auto* making = GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM)) making->ShowEnchantPage();
+                if (auto* making = DialogHost().GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM)) making->ShowEnchantPage();
             if ((HasHorse() || HasBag(13)) && Shared().bExtended)
-                if (CDialogBase* making = GetDialog(DLG_NEWMAKEITEM))
+                if (CDialogBase* making = DialogHost().GetDialog(DLG_NEWMAKEITEM))
                     making->SetRect(450, 205, making->m_siWidth, making->m_siHeight);
             return;
         }
@@ -543,7 +544,7 @@ void CNNewInventoryDlg::OnButton(SI32 event, SI32 controlId) {
             if (event != EVENT_BUTTON_CLICKED) return;
             if (CNNewInventoryDlg* main = Window(kMainIndex)) main->SetExtendedLayout(!Shared().bExtended);
             return;
-        case ID_SPACEBOX: CreateInterface(DLG_SPACEBOX, false); return;
+        case ID_SPACEBOX: DialogHost().CreateInterface(DLG_SPACEBOX, false); return;
         default: return;
     }
 }

@@ -9,6 +9,8 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MenusHost.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -55,7 +57,7 @@ SI32 FreeSlot() {
 }
 
 void HeadText(SI32 text) {
-    PostClientNotice(GetTxtFromMgr(text));
+    MenusHost().PostNotice(GetTxtFromMgr(text));
 }
 
 }  // namespace
@@ -117,7 +119,7 @@ void CNSelectItemCountDlg::Open(SI16 mode) {
     if (m_pTotal) m_pTotal->SetText(text);
 
     cltCommonLogic* c = ClientLogic();
-    const SI32 screenW = c ? c->GetScreenXSize() : 800, screenH = c ? ClientScreenYSize() : 600;
+    const SI32 screenW = c ? c->GetScreenXSize() : 800, screenH = c ? DialogHost().GetScreenYSize() : 600;
     SI32 x = 0, y = 0;
     if (m_siMode == MODE_SPLIT) {
         // the cursor as the dialogs are placed
@@ -194,7 +196,7 @@ void CNSelectItemCountDlg::Drop(SI32 count) {
     body.clItem = *live;
     body.clItem.SetItemNum(count > kMaxCount ? kMaxCount : count);
     if (c->IsCountrySwitch(Switch_DestroyDropItem)) {
-        if (auto* destroy = OpenDialogFace<cltDestroyItemFace>(DLG_DESTROYITEM)) {
+        if (auto* destroy = DialogHost().OpenDialogFace<cltDestroyItemFace>(DLG_DESTROYITEM)) {
             UI8 bytes[sItemAction::kItemSize];
             std::memcpy(bytes, &body.clItem, sizeof bytes);
             destroy->SetItem(m_siSlot, bytes);

@@ -3,6 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -41,13 +42,13 @@ bool HasBag(SI32 equipSlot) {
 }
 
 void Refuse(SI32 title, SI32 text) {
-    ShowNotifyText(title, GetTxtFromMgr(text));
+    DialogHost().ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 void PlaySound(const char* name) {
     if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 
-bool HasDialog(SI16 index) { return GetDialog(index) != nullptr; }
+bool HasDialog(SI16 index) { return DialogHost().GetDialog(index) != nullptr; }
 
 }  // namespace inventory

@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/MakingFaces.h"
 #include "client/dialogtable/MallFaces.h"
 #include "client/dialogtable/QuestFaces.h"
@@ -88,7 +89,7 @@ bool IsInventoryIndex(SI32 id) {
 
 CNNewInventoryDlg* Window(SI16 index) {
     cltCommonLogic* c = ClientLogic();
-    return c ? dynamic_cast<CNNewInventoryDlg*>(GetDialog(index)) : nullptr;
+    return c ? dynamic_cast<CNNewInventoryDlg*>(DialogHost().GetDialog(index)) : nullptr;
 }
 
 SI32 TypeOf(const cltItem& item) {
@@ -113,18 +114,18 @@ void ReleaseHold() {
 CNSelectItemCountDlg* OpenCountInput() {
     cltCommonLogic* c = ClientLogic();
     if (!c) return nullptr;
-    if (!GetDialog(CNSelectItemCountDlg::kIndex)) CreateInterface(CNSelectItemCountDlg::kIndex, false);
-    return dynamic_cast<CNSelectItemCountDlg*>(GetDialog(CNSelectItemCountDlg::kIndex));
+    if (!DialogHost().GetDialog(CNSelectItemCountDlg::kIndex)) DialogHost().CreateInterface(CNSelectItemCountDlg::kIndex, false);
+    return dynamic_cast<CNSelectItemCountDlg*>(DialogHost().GetDialog(CNSelectItemCountDlg::kIndex));
 }
 
 cltMakingWindowFace* Making() {
     cltCommonLogic* c = ClientLogic();
-    return c ? GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM) : nullptr;
+    return c ? DialogHost().GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM) : nullptr;
 }
 
 SI16 EquipSelector() {
     cltCommonLogic* c = ClientLogic();
-    const auto* equip = c ? GetDialogFace<cltCharStatusEquipFace>(DLG_CHARSTATUSEQUIP) : nullptr;
+    const auto* equip = c ? DialogHost().GetDialogFace<cltCharStatusEquipFace>(DLG_CHARSTATUSEQUIP) : nullptr;
     return equip ? equip->GetSummonSelector() : -1;
 }
 
@@ -230,7 +231,7 @@ void CNNewInventoryDlg::ClickPress() {
         return;
     }
     cltCommonLogic* c = ClientLogic();
-    if (c && GetDialog(CNSelectItemCountDlg::kIndex)) GetDialog(CNSelectItemCountDlg::kIndex)->DeleteDialog();
+    if (c && DialogHost().GetDialog(CNSelectItemCountDlg::kIndex)) DialogHost().GetDialog(CNSelectItemCountDlg::kIndex)->DeleteDialog();
     if (GetHeldSlot() < 0) {
         const SI32 slot = m_pList ? m_pList->GetHitIndex() : -1;
         SetHeldSlot(static_cast<SI16>(slot));
@@ -273,7 +274,7 @@ void CNNewInventoryDlg::PutDown() {
     if (!mgr->DialogAtCursor(&dialog, &control)) {
         SI32 x = 0, y = 0;
         const bool overClient = ClientCore()->GetCursorPos(x, y) && x >= 0 && y >= 0 && x < c->GetScreenXSize() &&
-                                y < ClientScreenYSize();
+                                y < DialogHost().GetScreenYSize();
         if (!overClient) return;
         const cltItem& item = GetCopy(held);
         if (IsObjectItem(item) || (Switch(Switch_DestroyDropItem) && item.siItemNum <= 1)) {
@@ -374,7 +375,7 @@ bool CNNewInventoryDlg::OnDrop(sDragItem* drag) {
         m_siSummonTarget = EquipSelector();
         // the equipment window's own move and exchange
         cltCommonLogic* c = ClientLogic();
-        auto* equip = c ? GetDialogFace<cltCharStatusEquipFace>(DLG_CHARSTATUSEQUIP) : nullptr;
+        auto* equip = c ? DialogHost().GetDialogFace<cltCharStatusEquipFace>(DLG_CHARSTATUSEQUIP) : nullptr;
         if (!equip) return true;
         if (m_siSummonTarget >= 0 || GetCopy(target).siUnique == 0) equip->MoveItem(drag->siSourceSlot, target);
         else equip->ExchangeItem(target, drag->siSourceSlot);
@@ -551,7 +552,7 @@ void CNNewInventoryDlg::UseItem(SI32 slot) {
             std::memcpy(data + 2, &item, sItemAction::kItemSize);
             sMsgBox box = {};
             box.Set(this, GetTxtFromMgr(TEXT_USE_TITLE), GetTxtFromMgr(TEXT_USE_ASK), 1, MSGBOX_USE);
-            PushMsgBox(&box, data, sizeof data);
+            DialogHost().PushMsgBox(&box, data, sizeof data);
         }
     } else {
         UseSpecial(slot, item.siUnique);
@@ -572,20 +573,20 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
                           (unique >= 13300 && unique <= 13324) || (unique >= 13326 && unique <= 13333) ||
                           (unique >= 13335 && unique <= 13338);
     auto open = [](SI16 index) {
-        if (!GetDialog(index)) CreateInterface(index, false);
+        if (!DialogHost().GetDialog(index)) DialogHost().CreateInterface(index, false);
     };
     const cltCharClient* me = Player();
     const bool needMet = me && me->CheckItemNeed(1, 5);
     if (treasure) {
         // a box starts only while the window is free; its use goes into the main window's queue
         open(DLG_TREASUREBOX);
-        if (auto* box = dynamic_cast<CNTreasureBoxDlg*>(GetDialog(DLG_TREASUREBOX)); box && box->IsFree())
+        if (auto* box = dynamic_cast<CNTreasureBoxDlg*>(DialogHost().GetDialog(DLG_TREASUREBOX)); box && box->IsFree())
             box->Start(slot, &item, kMainIndex);
     } else if (unique == 13325) {
-        if (auto* box = OpenDialogFace<cltBigItemBoxFace>(DLG_OPENBIGITEMBOX)) box->SetBox(static_cast<SI16>(slot), item);
+        if (auto* box = DialogHost().OpenDialogFace<cltBigItemBoxFace>(DLG_OPENBIGITEMBOX)) box->SetBox(static_cast<SI16>(slot), item);
     } else if (unique == 13340) {
-        if (CDialogBase* box = GetDialog(DLG_NEWSELECTBOX)) DestroyInterface(box);
-        if (auto* box = OpenDialogFace<cltNewSelectBoxFace>(DLG_NEWSELECTBOX)) box->Open(static_cast<SI16>(unique));
+        if (CDialogBase* box = DialogHost().GetDialog(DLG_NEWSELECTBOX)) DialogHost().DestroyInterface(box);
+        if (auto* box = DialogHost().OpenDialogFace<cltNewSelectBoxFace>(DLG_NEWSELECTBOX)) box->Open(static_cast<SI16>(unique));
     } else if (in({13602, 13603, 13604, 13605, 13622})) {
         if (!Switch(Switch_Gacha_Reform)) open(DLG_GACHA);
         else if (needMet) open(DLG_GACHANEW);
@@ -596,7 +597,7 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
     } else if (unique == 13634) {
         if (Switch(Switch_Elixir)) {
             open(DLG_ELIXIRUSE);
-            if (auto* use = GetDialogFace<cltElixirUseFace>(DLG_ELIXIRUSE)) use->SetElixirItem(unique);
+            if (auto* use = DialogHost().GetDialogFace<cltElixirUseFace>(DLG_ELIXIRUSE)) use->SetElixirItem(unique);
         }
     } else if (unique == 24080) {
         // no message gives the client the campaign flag that allows the stump
@@ -609,7 +610,7 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
     } else if (in({24111, 24112, 24113})) {
         AskSpecialUse(unique, 3);
     } else if (unique == 24114) {
-        if (!IsClientDialogShown(DLG_CHANGENAME)) open(DLG_CHANGENAME);
+        if (!DialogHost().IsDialogShown(DLG_CHANGENAME)) open(DLG_CHANGENAME);
     } else if (unique == 24117) {
         // the storage service's value, kept last in the basic record: while it is set the server
         // drops the use
@@ -634,7 +635,7 @@ void CNNewInventoryDlg::AskSpecialUse(SI32 unique, SI32 kind) {
             box.Set(this, GetTxtFromMgr(TEXT_SERVICE_TITLE),
                     GetTxtFromMgr(end == kPermanentDate ? TEXT_SERVICE_FOREVER : TEXT_SERVICE_RUNNING), 0,
                     MSGBOX_SPECIAL_INFO);
-            PushMsgBox(&box, data, sizeof data);
+            DialogHost().PushMsgBox(&box, data, sizeof data);
             return;
         }
     }
@@ -643,7 +644,7 @@ void CNNewInventoryDlg::AskSpecialUse(SI32 unique, SI32 kind) {
     char text[256] = {};
     FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_SPECIAL_ASK), {name ? name : ""});
     box.Set(this, GetTxtFromMgr(kSpecialTitles[kind - 1]), text, 1, MSGBOX_SPECIAL);
-    PushMsgBox(&box, data, sizeof data);
+    DialogHost().PushMsgBox(&box, data, sizeof data);
 }
 
 void CNNewInventoryDlg::AskUnseal(SI32 slot) {
@@ -654,7 +655,7 @@ void CNNewInventoryDlg::AskUnseal(SI32 slot) {
     std::memcpy(data + 4, &GetCopy(slot), sItemAction::kItemSize);
     sMsgBox box = {};
     box.Set(this, GetTxtFromMgr(TEXT_UNSEAL_TITLE), GetTxtFromMgr(TEXT_UNSEAL_ASK), 1, MSGBOX_UNSEAL);
-    PushMsgBox(&box, data, sizeof data);
+    DialogHost().PushMsgBox(&box, data, sizeof data);
 }
 
 void CNNewInventoryDlg::AskDrop(SI32 slot) {
@@ -682,7 +683,7 @@ void CNNewInventoryDlg::AskDrop(SI32 slot) {
     std::memcpy(data + 2, &item, sItemAction::kItemSize);
     sMsgBox box = {};
     box.Set(this, GetTxtFromMgr(TEXT_DROP_TITLE), text.c_str(), 1, MSGBOX_DROP);
-    PushMsgBox(&box, data, sizeof data);
+    DialogHost().PushMsgBox(&box, data, sizeof data);
     SetHeldSlot(-1);
 }
 
@@ -725,7 +726,7 @@ void CNNewInventoryDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataL
             if (unique <= 0) return;
             sSpecialServiceBody body = {};
             body.siUnique = unique;
-            SendBody(MSG_SPECIAL_SERVICE, body);
+            DialogHost().SendBody(MSG_SPECIAL_SERVICE, body);
             return;
         }
         default: return;
@@ -791,7 +792,7 @@ void CNNewInventoryDlg::SendMakingSlot(SI32 index, SI32 slot) {
     sMakingSlotBody body = {};
     body.siIndex = index;
     body.siSlot = slot;
-    SendBody(MSG_MAKING_SLOT, body);
+    DialogHost().SendBody(MSG_MAKING_SLOT, body);
 }
 
 void CNNewInventoryDlg::MarkInUse(SI32 slot) { SetCellFlag(slot, 1); }
@@ -904,7 +905,7 @@ void CNNewInventoryDlg::QuestProgress(SI32 clearKind, SI32 unique) {
     body.siKind = static_cast<SI16>(clearKind);
     body.siParam1 = static_cast<SI16>(going.siPara1);
     body.siParam2 = static_cast<SI16>(going.siPara2);
-    SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(body);
 }
 
 void CNNewInventoryDlg::SyncMakingSelection() {

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -127,9 +128,9 @@ void CNNewQuestDlg::Create() {
     CInterfaceFactory factory;
     questdialogs::CreateFromLayout(this, factory, kLayout, kIndex, kEntry, &questdialogs::ForwardEvent<CNNewQuestDlg>,
                                    234, 330, kWidth, kHeight);
-    if (c && (ClientScreenMode() == 2 || ClientScreenMode() == 4)) {
+    if (c && (DialogHost().GetScreenMode() == 2 || DialogHost().GetScreenMode() == 4)) {
         m_siX = static_cast<SI16>(c->GetScreenXSize() - kWidth);
-        m_siY = static_cast<SI16>(ClientScreenYSize() - kPanelYFromBottom);
+        m_siY = static_cast<SI16>(DialogHost().GetScreenYSize() - kPanelYFromBottom);
     }
     static const char* const kStaticNames[] = {"statictext_NONAME4", "statictext_NONAME5", "statictext_NONAME6",
                                                "statictext_NONAME7"};
@@ -196,7 +197,7 @@ void CNNewQuestDlg::ArrangeLayout(bool compact) {
 void CNNewQuestDlg::ShowExpanded(bool expand) {
     if (!m_bBuilt) return;
     cltCommonLogic* c = ClientLogic();
-    const bool wide = c && (ClientScreenMode() == 2 || ClientScreenMode() == 4);
+    const bool wide = c && (DialogHost().GetScreenMode() == 2 || DialogHost().GetScreenMode() == 4);
     m_bMovable = false;
     if (expand) {
         m_bExpanded = 1;
@@ -206,12 +207,12 @@ void CNNewQuestDlg::ShowExpanded(bool expand) {
         m_pClose->Show(true);
         m_pMinimise->Show(true);
         if (wide) SetRect(static_cast<SI16>(c->GetScreenXSize() - kWidth),
-                          static_cast<SI16>(ClientScreenYSize() - kPanelYFromBottom), kWidth, kHeight);
+                          static_cast<SI16>(DialogHost().GetScreenYSize() - kPanelYFromBottom), kWidth, kHeight);
         SetControlFileName(m_pAction.get(), kPanelButton);
         m_pAction->Refresh();
     } else {
         SetFrameSprite("");
-        const SI32 w = c ? c->GetScreenXSize() : kWidth, h = c ? ClientScreenYSize() : 600;
+        const SI32 w = c ? c->GetScreenXSize() : kWidth, h = c ? DialogHost().GetScreenYSize() : 600;
         SetRect(static_cast<SI16>(w - kStripWidth), static_cast<SI16>(h - kStripYFromBottom), kStripWidth,
                 kStripHeight);
         for (std::unique_ptr<CStaticText>& s : m_pStatic) s->Show(false);
@@ -267,7 +268,7 @@ void CNNewQuestDlg::OpenForNPC(SI32 kind) {
     if (person && person->clQuestInfo.IsQuestGoing(*quests, CLEAR_GONPC, &type, &unique, &para1, &para2) &&
         para1 == kind) {
         const sMsgQuestProgress body{type, unique, static_cast<SI16>(CLEAR_GONPC), static_cast<SI16>(kind), para2};
-        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(body);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(body);
     }
 }
 
@@ -284,7 +285,7 @@ void CNNewQuestDlg::DrawBack(SI16 x, SI16 y) {
     const SI32 frame = GetPortraitFrame();
     if (frame >= 0 && c)
         g_Graphics.PutSpr(&m_sprPortrait[m_siPortraitSet - 1], x + kPortraitX,
-                          ClientScreenYSize() + y - kPortraitYFromBottom, frame, false);
+                          DialogHost().GetScreenYSize() + y - kPortraitYFromBottom, frame, false);
     if (c && c->IsWhereServiceArea(ConstServiceArea_Korea)) DrawQuestPicture(x, y);
 }
 
@@ -366,7 +367,7 @@ bool CNNewQuestDlg::AcceptChecks() {
     if (!info || !me || !person) return false;
     const cltPersonQuestInfo& progress = person->clQuestInfo;
     auto refuse = [](const char* text) {
-        ShowNotifyText(TEXT_REFUSAL_TITLE, text);
+        DialogHost().ShowNotifyText(TEXT_REFUSAL_TITLE, text);
         return false;
     };
     char text[512];
@@ -398,10 +399,10 @@ bool CNNewQuestDlg::AcceptChecks() {
         const char* npc = previous && kinds ? kinds->GetName(quests->GetQuestNPCKind(previous->siQuestType)) : nullptr;
         // a notice only: the acceptance goes on
         if (npc && FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_PREVIOUS_QUEST), {npc, previous->szTitle}))
-            ShowNotifyText(TEXT_REFUSAL_TITLE, text);
+            DialogHost().ShowNotifyText(TEXT_REFUSAL_TITLE, text);
     }
-    if (info->clCommon.clClearCond.siKind == CLEAR_SETFATHER && me->GetLevel() < kPupilLevel && !GetDialog(DLG_CHILD))
-        CreateInterface(DLG_CHILD, false);
+    if (info->clCommon.clClearCond.siKind == CLEAR_SETFATHER && me->GetLevel() < kPupilLevel && !DialogHost().GetDialog(DLG_CHILD))
+        DialogHost().CreateInterface(DLG_CHILD, false);
     return true;
 }
 

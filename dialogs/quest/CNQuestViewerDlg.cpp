@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltQuestManager.h"
@@ -110,7 +111,7 @@ void CNQuestViewerDlg::Create() {
         m_pNpc->AddItem(&item);
     }
     if (c)
-        if (CDialogBase* preview = GetDialog(DLG_NEWQUEST)) preview->DeleteDialog();
+        if (CDialogBase* preview = DialogHost().GetDialog(DLG_NEWQUEST)) preview->DeleteDialog();
 }
 
 SI32 CNQuestViewerDlg::GetEntryKind(SI16 entry) const {
@@ -127,8 +128,8 @@ SI32 CNQuestViewerDlg::GetUnique() const {
 CNNewQuestDlg* CNQuestViewerDlg::Preview() {
     cltCommonLogic* c = ClientLogic();
     if (!c) return nullptr;
-    if (!GetDialog(DLG_NEWQUEST)) CreateInterface(DLG_NEWQUEST, false);
-    return GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST);
+    if (!DialogHost().GetDialog(DLG_NEWQUEST)) DialogHost().CreateInterface(DLG_NEWQUEST, false);
+    return DialogHost().GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST);
 }
 
 void CNQuestViewerDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -228,7 +229,7 @@ void CNQuestViewerDlg::ShowQuestInfo(SI32 unique, SI32) {
 
 void CNQuestViewerDlg::ClearPreview() {
     cltCommonLogic* c = ClientLogic();
-    if (CNNewQuestDlg* preview = c ? GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST) : nullptr) {
+    if (CNNewQuestDlg* preview = c ? DialogHost().GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST) : nullptr) {
         preview->GetEdit(CNNewQuestDlg::ID_SPEECH)->SetText(" ");
         for (SI16 id = CNNewQuestDlg::ID_REQUIREMENT; id <= CNNewQuestDlg::ID_TEXT; ++id) preview->GetEdit(id)->SetText("");
         preview->SetTitleText("");

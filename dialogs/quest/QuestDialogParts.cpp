@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/QuestHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -72,7 +73,7 @@ bool ShowItemPicture(CControllerObj* control, SI32 itemUnique) {
 
 bool EventRuns(const char* name) {
     const cltCommonLogic* client = ClientLogic();
-    return client && IsClientEventRunning(name);
+    return client && QuestHost().IsEventRunning(name);
 }
 
 void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, SI16 index, const char* entry,

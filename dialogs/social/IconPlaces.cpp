@@ -1,6 +1,8 @@
 #include "dialogs/social/IconPlaces.h"
 
-#include "client/DialogClient.h"
+#include "NLib/cltCommonLogic.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/SocialHost.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/records/DialogIndexMall.h"
@@ -13,7 +15,7 @@ constexpr SI32 kSwitchHelpButton = 23;
 constexpr SI16 kPlaces = 4;
 
 SI16 PlaceOfDialog(SI16 index) {
-    auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(GetDialog(index));
+    auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(DialogHost().GetDialog(index));
     return holder ? holder->GetMinimisedPlace() : 0;
 }
 
@@ -25,7 +27,7 @@ SI16 IconPlaceOf(cltCommonLogic* c, eIconHolder holder) {
     case eIconHolder::Party: return PlaceOfDialog(DLG_PARTY);
     case eIconHolder::Letter: return PlaceOfDialog(DLG_LETTER0);
     case eIconHolder::HelpButton: return PlaceOfDialog(DLG_HELPBUTTON);
-    case eIconHolder::Whisper: return GetClientPrivateChats() ? GetClientPrivateChats()->GetIconPlace() : 0;
+    case eIconHolder::Whisper: return SocialHost().GetPrivateChats() ? SocialHost().GetPrivateChats()->GetIconPlace() : 0;
     }
     return 0;
 }

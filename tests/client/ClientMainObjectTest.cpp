@@ -13,6 +13,7 @@
 #include "client/frame/LoadingWindow.h"
 #include "client/DialogClient.h"
 #include "client/cltClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/SentBodies.h"
 #include "common/characters/cltCharManager.h"
@@ -129,14 +130,14 @@ TEST_F(ClientMainObjectTest, ClientObjectIsTheMainObjectOnlyWhileItIsAClient) {
         EXPECT_EQ(ClientObject(), nullptr);
         // the other program's main object is no client: no logic for the dialogs, no dialog table
         EXPECT_EQ(ClientLogic(), nullptr);
-        CreateInterface(DLG_NOTIFYMSG, false);
-        EXPECT_EQ(GetDialog(DLG_NOTIFYMSG), nullptr);
-        EXPECT_EQ(OpenDialogFace<CDialogBase>(DLG_NOTIFYMSG), nullptr);
+        DialogHost().CreateInterface(DLG_NOTIFYMSG, false);
+        EXPECT_EQ(DialogHost().GetDialog(DLG_NOTIFYMSG), nullptr);
+        EXPECT_EQ(DialogHost().OpenDialogFace<CDialogBase>(DLG_NOTIFYMSG), nullptr);
     }
     pclClient = nullptr;
     EXPECT_EQ(ClientObject(), nullptr);
-    EXPECT_FALSE(SendBytes(GAMEMSG_REQUEST_EXIT, nullptr, 0));
-    EXPECT_FALSE(SendBody(GAMEMSG_REQUEST_EXIT, SI32{1}));
+    EXPECT_FALSE(DialogHost().SendBytes(GAMEMSG_REQUEST_EXIT, nullptr, 0));
+    EXPECT_FALSE(DialogHost().SendBody(GAMEMSG_REQUEST_EXIT, SI32{1}));
     pclClient = second.get();
     second.reset();
     EXPECT_EQ(ClientObject(), nullptr);
@@ -144,140 +145,6 @@ TEST_F(ClientMainObjectTest, ClientObjectIsTheMainObjectOnlyWhileItIsAClient) {
     EXPECT_EQ(ClientObject(), first.get());
     first.reset();
     EXPECT_EQ(ClientObject(), nullptr);
-    pclClient = saved;
-}
-
-// The dialogs' free calls read and write the main client's own members, and without a client answer
-// the neutral value: nothing dereferenced, nothing written.
-TEST_F(ClientMainObjectTest, TheDialogsFreeCallsActOnTheMainClientAndAreNeutralWithoutOne) {
-    cltCommonLogic* const saved = pclClient;
-    cltClient client;
-    pclClient = &client;
-    client.siScreenMode = 4;
-    client.siMyCharUnique = 77;
-    client.uiLastServerAnswer = 1234;
-    client.bReviveAsked = true;
-    client.siMouseX = 31;
-    client.siMouseY = 42;
-    client.uiTiredState = 2;
-    client.siQuillmartJPMode = 3;
-    client.siServerNPCPriceRate[0] = 15;
-    client.SetGameState(GAMESTATE_CHAR_LIST);
-    std::strcpy(client.szAccount, "someone");
-    SetSelectedCharSlot(2);
-    SetClientWeaponSwapMark(2);
-    EXPECT_EQ(client.siSelectedCharSlot, 2);
-    EXPECT_EQ(client.siWeaponSwapMark, 2);
-    EXPECT_EQ(CharSlotInfo(1), &client.clCharListInfo[1]);
-    EXPECT_STREQ(GetClientAccount(), "someone");
-    struct Case {
-        const char* name;
-        SI64 (*read)();
-        SI64 withClient, neutral;
-    };
-    const Case cases[] = {
-        {"game state", [] { return SI64{ClientGameState()}; }, GAMESTATE_CHAR_LIST, 0},
-        {"screen mode", [] { return SI64{ClientScreenMode()}; }, 4, 0},
-        {"screen height", [] { return SI64{ClientScreenYSize()}; }, cltClient::kBaseViewHeight, 600},
-        {"own char", [] { return SI64{ClientMyCharUnique()}; }, 77, 0},
-        {"last answer", [] { return SI64{ClientLastServerAnswer()}; }, 1234, 0},
-        {"revive asked", [] { return SI64{ClientReviveAsked()}; }, 1, 0},
-        {"mouse", [] { return SI64{ClientMouseX() * 100 + ClientMouseY()}; }, 3142, 0},
-        {"tired state", [] { return SI64{ClientTiredState()}; }, 2, 0},
-        {"publisher mode", [] { return SI64{ClientQuillmartJPMode()}; }, 3, 0},
-        {"price rate", [] { return SI64{ClientServerNPCPriceRate(0)}; }, 15, 0},
-        {"price rate outside", [] { return SI64{ClientServerNPCPriceRate(3)}; }, 0, 0},
-        {"selected slot", [] { return SI64{SelectedCharSlot()}; }, 2, -1},
-        {"slot outside", [] { return SI64{CharSlotInfo(MAX_CHAR_SLOT) != nullptr}; }, 0, 0},
-        {"negative slot", [] { return SI64{CharSlotInfo(-1) != nullptr}; }, 0, 0},
-        {"no village mark", [] { return SI64{ClientVillageMark() != nullptr}; }, 0, 0},
-        {"no game link", [] { return SI64{IsClientGameLinkUp()}; }, 0, 0},
-        {"dialog dirty", [] { return SI64{TakeClientDialogDirty(DLG_NOTIFYMSG)}; }, 0, 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(c.read(), c.withClient) << c.name;
-    {
-        cltCommonLogic other;
-        pclClient = &other;
-        for (const Case& c : cases) EXPECT_EQ(c.read(), c.neutral) << c.name << " without a client";
-        EXPECT_EQ(CharSlotInfo(0), nullptr);
-        EXPECT_STREQ(GetClientAccount(), "");
-        EXPECT_EQ(ClientCore(), nullptr);
-        SetSelectedCharSlot(0);
-        SetClientWeaponSwapMark(0);
-        platform::SYSTEMTIME now{};
-        now.wYear = 1999;
-        ClientServerTime(&now);
-        EXPECT_EQ(now.wYear, 1999);
-        EXPECT_FALSE(SendWhisperToName("someone", "hello"));
-        EXPECT_EQ(SendClientChat(1, "hello"), 0);
-    }
-    EXPECT_EQ(client.siSelectedCharSlot, 2);
-    EXPECT_EQ(client.siWeaponSwapMark, 2);
-    pclClient = saved;
-}
-
-// A typed request keeps its pair (type, size) whether or not a client sends it.
-TEST_F(ClientMainObjectTest, TypedRequestsOfDialogsKeepTheirPairs) {
-    struct sTwo {
-        SI32 a, b;
-    };
-    SendRequest<GAMEMSG_REQUEST_EXIT>(sTwo{1, 2});
-    SendEmptyRequest<GAMEMSG_REQUEST_EXIT>();
-    bool sized = false, empty = false;
-    for (const sSentBody& b : SentBodies()) {
-        if (b.eKind != eSentKind::kRequest || b.uiType != GAMEMSG_REQUEST_EXIT) continue;
-        sized |= b.uiSize == sizeof(sTwo);
-        empty |= b.uiSize == 0;
-    }
-    EXPECT_TRUE(sized);
-    EXPECT_TRUE(empty);
-}
-
-// The dialogs' added calls read the client object's own fields; without a client they answer
-// neutrally, and a text field read with its size is that many zero bytes.
-TEST_F(ClientMainObjectTest, TheDialogsCallsReadTheClientOrAnswerNeutrallyWithoutOne) {
-    cltCommonLogic* const saved = pclClient;
-    pclClient = nullptr;
-    {
-        auto client = std::make_unique<cltClient>();
-        pclClient = client.get();
-        std::strcpy(client->szAccount, "hero");
-        std::strcpy(client->szSelectedWorldName, "Ember");
-        std::strcpy(client->szForeignMerchantTypeCodes[41], "ARMOUR");
-        client->siPupilLevelLimit = 35;
-        client->siScreenMode = 4;
-        client->uiWorldSetting[cltClient::kItemMallSetting] = 1;
-        EXPECT_NE(ClientGameState(), GAMESTATE_IN_GAME);
-        client->SetGameState(GAMESTATE_IN_GAME);
-        EXPECT_EQ(ClientGameState(), GAMESTATE_IN_GAME);
-        EXPECT_EQ(GetClientAccount(), client->szAccount);
-        EXPECT_STREQ(GetClientSelectedWorldName(), "Ember");
-        EXPECT_STREQ(GetClientForeignMerchantTypeCode(41), "ARMOUR");
-        EXPECT_EQ(GetClientForeignMerchantTypeCode(kClientForeignMerchantTypeRows), nullptr);
-        EXPECT_EQ(GetClientForeignMerchantTypeCode(-1), nullptr);
-        EXPECT_EQ(GetClientPupilLevelLimit(), 35);
-        EXPECT_EQ(ClientScreenMode(), 4);
-        EXPECT_EQ(ClientScreenYSize(), client->GetScreenYSize());
-        EXPECT_TRUE(IsClientItemMallOpen());
-        EXPECT_EQ(GetClientWorldMoneyOffers(), client->pclWorldMoneyOffers.get());
-        EXPECT_EQ(GetClientTradeServerOrders(), client->pclTradeServerOrderArray.get());
-        pclClient = nullptr;
-    }
-    cltCommonLogic other;
-    pclClient = &other;
-    const char zeros[kClientWorldNameSize] = {};
-    for (const char* text : {GetClientAccount(), GetClientChargePassword(), GetClientSelectedWorldName()})
-        EXPECT_EQ(std::memcmp(text, zeros, sizeof zeros), 0);
-    EXPECT_NE(ClientGameState(), GAMESTATE_IN_GAME);
-    EXPECT_FALSE(IsClientItemMallOpen());
-    EXPECT_EQ(GetClientPupilLevelLimit(), 0);
-    EXPECT_EQ(ClientScreenYSize(), 600);
-    EXPECT_EQ(GetClientForeignMerchantTypeCode(0), nullptr);
-    EXPECT_EQ(GetClientWorldMoneyOffers(), nullptr);
-    EXPECT_EQ(GetClientVillageName(1), nullptr);
-    EXPECT_FALSE(SendClientWhisperRequest(7, "hi"));
-    EXPECT_EQ(SendClientChat(0, "hi"), 0);
-    ShowNotifyText(1, "nothing shown");  // no client: nothing to do, no crash
     pclClient = saved;
 }
 

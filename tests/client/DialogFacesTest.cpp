@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/cltClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/input/ClientCommands.h"
 #include "client/requests/DialogActionPump.h"
 #include "client/dialogtable/DialogTable.h"
@@ -129,7 +130,7 @@ TEST_F(ActionFamilyTest, TheHandleReportsAMismatchOnItsOwnClient) {
     cltCommonLogic other;
     other.siProgramMode = PROGRAMMODE_CLIENT;  // its error boxes are recorded as the client's are
     pclClient = &other;
-    EXPECT_EQ(GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO), nullptr);
+    EXPECT_EQ(DialogHost().GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO), nullptr);
     EXPECT_TRUE(platform::TakeRecordedErrors().empty());
     EXPECT_EQ(client->GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO), nullptr);
     pclClient = client.get();

@@ -2,6 +2,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/systems/cltStrManager.h"
 #include "dialogs/base/structure/StrPageParts.h"
@@ -26,5 +27,5 @@ void CNStrPayTaxDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     body.siVillageUnique = manager->siOpenVillage;
     body.siStrKind = manager->siRankType;
     body.siMoney = amount;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_PAYTAX>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_PAYTAX>(body);
 }

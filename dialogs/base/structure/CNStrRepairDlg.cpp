@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/records/DateMoney.h"
@@ -147,7 +148,7 @@ void CNStrRepairDlg::Send(SI32 points, bool withItems) {
     body.siStrKind = manager->siRankType;
     body.siPoints = points;
     body.uiWithItems = withItems ? 1 : 0;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_REPAIRSTRUCTURE>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_REPAIRSTRUCTURE>(body);
     for (SI32 n : {MAP_REPAIR, MAP_GOLD, MAP_SET}) SetControlText(n, "");
     const cltPersonInfo* person = strpages::OwnPerson();
     if (!person || person->clCharRank.GetRankType() != kLastPostType) SetMainExplain(GetTxtFromMgr(kOrderedText));

@@ -2,6 +2,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/base/structure/StrPageParts.h"
@@ -10,5 +11,5 @@ void CNStrResignChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj
     if (event != EVENT_BUTTON_CLICKED || controlId != GetMappedId(MAP_RESIGN)) return;
     if (!strpages::IsChief(GetStrManager()))
         return SetMainExplain(GetTxtFromMgr(strpages::NotChiefText(GetStrManager())));
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_RESIGNCHIEF>(strpages::OwnPerson()->clCharRank);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_RESIGNCHIEF>(strpages::OwnPerson()->clCharRank);
 }

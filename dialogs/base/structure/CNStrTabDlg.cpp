@@ -7,6 +7,7 @@
 
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/systems/cltStrManager.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 #include "interface/CComboBox.h"
@@ -82,7 +83,7 @@ void CNStrTabDlg::SetControlMap(SI32 n, const char* name) {
     if (ClientObject()) {
         sMsgBox box{};
         box.Set(this, "", text, 0, 0);
-        PushMsgBox(&box, nullptr, 0);
+        DialogHost().PushMsgBox(&box, nullptr, 0);
     }
 }
 

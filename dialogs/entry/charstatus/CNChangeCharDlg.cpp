@@ -5,6 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg6800CharChange.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltKindInfo.h"
@@ -91,7 +92,7 @@ void CNChangeCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     SI32 kind = 0;
     std::memcpy(&kind, data, sizeof kind);
     const UI8 body = static_cast<UI8>(kind & 0xFF);
-    SendRequest<GAMEMSG_REQUEST_CHANGE_CHARKIND>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_CHANGE_CHARKIND>(body);
     DeleteDialog();
 }
 

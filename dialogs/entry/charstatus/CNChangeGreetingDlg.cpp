@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg0200CharStatus.h"
 #include "common/protocol/Msg6800CharChange.h"
@@ -41,13 +42,13 @@ bool ResetEventRuns() {
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
-    ClientServerTime(&now);
+    DialogHost().GetServerTime(&now);
     return events->IsEventTime(kResetEvent, &now);
 }
 
 void SendReset() {
     const SI32 zero = 0;
-    SendRequest<GAMEMSG_REQUEST_INITSTATUS>(zero);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_INITSTATUS>(zero);
 }
 
 }  // namespace
@@ -138,12 +139,12 @@ void CNChangeGreetingDlg::Create() {
     if (client && client->IsCountrySwitch(kSwitchHomePage)) {
         m_pHomePage->Show(true);
         m_pText3->Show(true);
-        SendRequest<GAMEMSG_REQUEST_HOMEPAGE_URL>(personId);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_HOMEPAGE_URL>(personId);
     }
     sMsgGetGreeting ask{};
     ask.siPersonID = personId;
     ask.siKind = 0;
-    SendRequest<GAMEMSG_REQUEST_GETGREETING>(ask);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_GETGREETING>(ask);
     m_bActionTimer = true;
 }
 
@@ -209,19 +210,19 @@ void CNChangeGreetingDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             CopyStringN(m_szSending, text, sizeof m_szSending);
             sMsgSetGreeting body{};
             std::memcpy(body.szText, m_szSending, sizeof body.szText);
-            SendRequest<GAMEMSG_REQUEST_SETGREETING>(body);
+            DialogHost().SendRequest<GAMEMSG_REQUEST_SETGREETING>(body);
             if (m_pGreeting) m_pGreeting->SetText(m_szSending);
             m_pNewText->Clear();
             break;
         }
         case ID_NAMING:
-            if (client && !GetDialog(DLG_SELECTNAMING)) CreateInterface(DLG_SELECTNAMING, false);
+            if (client && !DialogHost().GetDialog(DLG_SELECTNAMING)) DialogHost().CreateInterface(DLG_SELECTNAMING, false);
             DeleteDialog();
             break;
         case ID_CHARCHANGE: {
             const cltPersonInfo* me = charstatus::OwnPerson();
             const SI32 kind = me ? me->clBI.GetKind() : 0;
-            if (client && kind >= 1 && kind <= 8) CreateInterface(DLG_CHANGECHAR, false);
+            if (client && kind >= 1 && kind <= 8) DialogHost().CreateInterface(DLG_CHANGECHAR, false);
             break;
         }
         case ID_ABILITYINIT: AskAbilityReset(); break;

@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg6800CharChange.h"
 #include "common/records/KindQueries.h"
@@ -162,7 +163,7 @@ void CNChangeHorseDlg::AskChange() {
 void CNChangeHorseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (!ok || msgNumber != 0 || !data || dataLength <= 0) return;
     const UI8 type = data[0];
-    SendRequest<GAMEMSG_REQUEST_CHANGE_HORSEKIND>(type);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_CHANGE_HORSEKIND>(type);
     DeleteDialog();
 }
 

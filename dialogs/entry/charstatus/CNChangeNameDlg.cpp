@@ -6,7 +6,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg6800CharChange.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/entry/charstatus/CharStatusParts.h"
@@ -90,7 +90,7 @@ void CNChangeNameDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     sMsgChangeName name{};
     std::memcpy(name.szName, data, std::min<size_t>(sizeof name.szName, static_cast<size_t>(dataLength)));
     name.szName[sizeof name.szName - 1] = '\0';
-    SendRequest<GAMEMSG_REQUEST_CHANGE_NAME>(name);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_CHANGE_NAME>(name);
     DeleteDialog();
 }
 

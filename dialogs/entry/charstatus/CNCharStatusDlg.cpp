@@ -10,6 +10,8 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/EntryHost.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -63,7 +65,7 @@ void SetTabButtonStyle(CButton* button, UI32 color, SI16 weight) {
 void DestroyElixirStatus() {
     cltCommonLogic* client = ClientLogic();
     if (!client || !client->IsCountrySwitch(kSwitchElixir)) return;
-    if (CDialogBase* elixir = GetDialog(DLG_ELIXIRSTATUS)) DestroyInterface(elixir);
+    if (CDialogBase* elixir = DialogHost().GetDialog(DLG_ELIXIRSTATUS)) DialogHost().DestroyInterface(elixir);
 }
 
 }  // namespace
@@ -102,7 +104,7 @@ void CNCharStatusDlg::Create() {
 
 void CNCharStatusDlg::BuildWindow() {
     cltCommonLogic* client = ClientLogic();
-    m_siCharUnique = client ? ClientMyCharUnique() : 0;
+    m_siCharUnique = client ? EntryHost().GetMyCharUnique() : 0;
     m_pCharManager = client ? MainManager<cltCharManager>(client) : nullptr;
 
     CInterfaceFactory factory;
@@ -284,7 +286,7 @@ void CNCharStatusDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
                 break;
             }
             const SI16 window = m_siCurrentPage == PAGE_SUMMON ? DLG_SUMMONRESET : DLG_CHANGEGREETING;
-            if (client && !GetDialog(window)) CreateInterface(window, false);
+            if (client && !DialogHost().GetDialog(window)) DialogHost().CreateInterface(window, false);
             break;
         }
         case ID_WARP: Warp(); break;
@@ -300,7 +302,7 @@ SI32 CNCharStatusDlg::GetWarpCost() const {
                                              : nullptr;
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const SI32 level = person ? person->clIP.GetLevel() : 0;
-    return WarpCost(level, client ? ClientServerNPCPriceRate(0) : 0);
+    return WarpCost(level, client ? EntryHost().GetServerNPCPriceRate(0) : 0);
 }
 
 void CNCharStatusDlg::ShowWarpRefusal() { charstatus::Notice(1413, 5603); }
@@ -308,7 +310,7 @@ void CNCharStatusDlg::ShowWarpRefusal() { charstatus::Notice(1413, 5603); }
 void CNCharStatusDlg::SendWarp(UI16 type) {
     sMsgPaidWarp body{};
     body.siMapIndex = kWarpMap;
-    SendBody(type, body);
+    DialogHost().SendBody(type, body);
 }
 
 void CNCharStatusDlg::Warp() {
@@ -342,7 +344,7 @@ void CNCharStatusDlg::Warp() {
         return;
     }
     cltCommonLogic* client = ClientLogic();
-    if (auto* box = client ? OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX) : nullptr) {
+    if (auto* box = client ? DialogHost().OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX) : nullptr) {
         box->SetWarpFee(kWarpMap, GetWarpCost());
         box->Open(kWarpNoticeKind);
     }

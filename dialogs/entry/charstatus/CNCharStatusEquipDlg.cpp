@@ -8,6 +8,8 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/EntryHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemManagerRules.h"
@@ -209,7 +211,7 @@ void CNCharStatusEquipDlg::Action() {
     cltPersonInfo* person = charstatus::OwnPerson();
     if (!person) return;
     // the person-status answer marks a shown page
-    if (cltCommonLogic* c = ClientLogic(); c && TakeClientDialogDirty(kIndex)) Reload();
+    if (cltCommonLogic* c = ClientLogic(); c && DialogHost().TakeDialogDirty(kIndex)) Reload();
     for (SI32 i = 0; i < 3; ++i) {
         const sSummon* now = person->clSummonInfo.GetSummon(i);
         const sSummon* kept = m_clSummons.GetSummon(i);
@@ -279,9 +281,9 @@ void CNCharStatusEquipDlg::ChangeWeapon() {
     const cltPersonInfo* person = charstatus::OwnPerson();
     if (!person) return;
     if (person->clCharItem.clItem[2].siUnique <= 0 && person->clCharItem.clItem[8].siUnique <= 0) return;
-    SendBytes(kMsgWeaponSwap, nullptr, 0);
+    DialogHost().SendBytes(kMsgWeaponSwap, nullptr, 0);
     me->SetCurrentOrder(2);
-    SetClientWeaponSwapMark(2);
+    EntryHost().SetWeaponSwapMark(2);
     m_siHeldSlot = -1;
 }
 
@@ -295,7 +297,7 @@ void CNCharStatusEquipDlg::ChangeClothes() {
         if (slots[12].siUnique == dress) return;
     for (SI32 hat : {13270, 13280, 13290})
         if (slots[11].siUnique == hat) return;
-    SendBytes(kMsgClothesSwap, nullptr, 0);
+    DialogHost().SendBytes(kMsgClothesSwap, nullptr, 0);
     m_siHeldSlot = -1;
 }
 
@@ -491,7 +493,7 @@ void CNCharStatusEquipDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj* c
         case ID_WEAPON: ChangeWeapon(); break;
         case ID_COSTUME: ChangeClothes(); break;
         case ID_TRANSFORM:
-            CreateInterface(DLG_TRANSFORMCHARINFO, true);
+            DialogHost().CreateInterface(DLG_TRANSFORMCHARINFO, true);
             if (control) control->SetFocus(false);
             break;
         default: break;

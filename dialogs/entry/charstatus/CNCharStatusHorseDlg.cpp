@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg0200CharStatus.h"
 #include "common/protocol/Msg5500Horse.h"
@@ -327,7 +328,7 @@ void CNCharStatusHorseDlg::Rename() {
     sMsgHorseName body{};
     body.siHorseIndex = horses->siCurrentHorseIndex;
     CopyStringN(body.szName, typed, sizeof body.szName);
-    SendRequest<GAMEMSG_REQUEST_CHANGEHORSENAME>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_CHANGEHORSENAME>(body);
 }
 
 void CNCharStatusHorseDlg::Ride() {
@@ -335,17 +336,17 @@ void CNCharStatusHorseDlg::Ride() {
     if (!horses) return;
     const SI32 index = horses->siCurrentHorseIndex;
     if (horses->uiRiding == 1) {
-        SendRequest<GAMEMSG_REQUEST_UNRIDEHORSE>(index);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_UNRIDEHORSE>(index);
         return;
     }
     const cltHorse* horse = horses->GetCurrentHorse();
     if (!horse || horse->siHorseType <= 0) return;
     cltCommonLogic* client = ClientLogic();
-    if (client && GetDialog(DLG_PRIVATETRADE)) {
+    if (client && DialogHost().GetDialog(DLG_PRIVATETRADE)) {
         charstatus::Notice(573, 574);
         return;
     }
-    SendRequest<GAMEMSG_REQUEST_RIDEHORSE>(index);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_RIDEHORSE>(index);
 }
 
 void CNCharStatusHorseDlg::AskFree() {
@@ -386,11 +387,11 @@ void CNCharStatusHorseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
                 return;
             }
         }
-        SendEmptyRequest<GAMEMSG_REQUEST_HORSEFREE>();
+        DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_HORSEFREE>();
     } else if (msgNumber == MSGBOX_OIL && data && dataLength >= static_cast<SI16>(sizeof(SI32))) {
         SI32 item = 0;
         std::memcpy(&item, data, sizeof item);
-        SendRequest<GAMEMSG_REQUEST_HORSE_OIL>(item);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_HORSE_OIL>(item);
     }
 }
 
@@ -404,7 +405,7 @@ void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) 
             if (event == 0) Ride();
             break;
         case ID_EXPLAIN:
-            if (event == 0 && client) ShowClientHelp("horsebreed");
+            if (event == 0 && client) DialogHost().ShowHelp("horsebreed");
             break;
         case ID_AUTOFOOD:
             if (event == 6) {
@@ -412,7 +413,7 @@ void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) 
                 sMsgOptionRecord option{};
                 option.siKind = OPTION_AUTOFOOD;
                 option.uiState = feed && feed->IsChecked() ? 1 : 0;
-                SendRequest<GAMEMSG_REQUEST_SETOPTION>(option);
+                DialogHost().SendRequest<GAMEMSG_REQUEST_SETOPTION>(option);
             }
             break;
         case ID_FREE:
@@ -423,7 +424,7 @@ void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) 
                 const CComboBox* box = Get<CComboBox>(ID_SELECT);
                 if (box && box->GetCount() > 0) {
                     const SI16 index = box->m_siSelected;
-                    SendRequest<GAMEMSG_REQUEST_CHANGEHORSE>(index);
+                    DialogHost().SendRequest<GAMEMSG_REQUEST_CHANGEHORSE>(index);
                 }
             }
             break;

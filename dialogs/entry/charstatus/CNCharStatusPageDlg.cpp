@@ -4,6 +4,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
+#include "client/faces/EntryHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharParam.h"
@@ -38,7 +39,7 @@ cltCharClient* CNCharStatusPageDlg::Own() const {
 
 void CNCharStatusPageDlg::BuildPage(CDialogController* parent, CInterfaceFactory& factory, const sPageLayout& layout) {
     cltCommonLogic* client = ClientLogic();
-    siCharUnique = client ? ClientMyCharUnique() : 0;
+    siCharUnique = client ? EntryHost().GetMyCharUnique() : 0;
     m_pCharManager = client ? MainManager<cltCharManager>(client) : nullptr;
     m_bNewLayout = Switch(layout.siNewLayoutSwitch);
     BuildChild(parent, factory, m_bNewLayout ? layout.pszNewLayout : layout.pszOldLayout, layout.pszEntry,

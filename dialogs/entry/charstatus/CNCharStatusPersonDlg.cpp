@@ -14,6 +14,7 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "NLib/cltManagerSet.h"
 #include "common/characters/LevelTables.h"
 #include "common/characters/cltHealth.h"
@@ -90,7 +91,7 @@ bool AprilFoolRuns() {
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
-    ClientServerTime(&now);
+    DialogHost().GetServerTime(&now);
     return events->IsEventTime("AprilFoolEvent", &now);
 }
 
@@ -479,7 +480,7 @@ void CNCharStatusPersonDlg::Refresh() {
         if (CEditBox* box = Get<CEditBox>(ID_HEALTH_EXPLAIN)) box->SetText(health);
     }
     if (client)
-        if (auto* detail = dynamic_cast<CNCharStatusAbilityDetailDlg*>(GetDialog(DLG_CHARSTATUSABILITYDETAIL)))
+        if (auto* detail = dynamic_cast<CNCharStatusAbilityDetailDlg*>(DialogHost().GetDialog(DLG_CHARSTATUSABILITYDETAIL)))
             detail->Refresh();
 }
 
@@ -669,7 +670,7 @@ void CNCharStatusPersonDlg::SendUseBonus(SI32 index, SI32 amount) {
     sMsgUseBonus body{};
     body.siAbility = index;
     body.siAmount = static_cast<SI16>(amount);
-    SendRequest<GAMEMSG_REQUEST_USEBONUS>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_USEBONUS>(body);
 }
 
 void CNCharStatusPersonDlg::SendAllPendingPoints() {
@@ -706,7 +707,7 @@ void CNCharStatusPersonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok) return;
     if (msgNumber == MSGBOX_RESET) {
         const SI32 zero = 0;
-        SendRequest<GAMEMSG_REQUEST_INITSTATUS>(zero);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_INITSTATUS>(zero);
     } else if (msgNumber == MSGBOX_APPLY) {
         SendAllPendingPoints();
     }
@@ -734,26 +735,26 @@ void CNCharStatusPersonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*)
             if (PendingSum() != 0 || std::any_of(std::begin(m_siPending), std::end(m_siPending), [](SI16 v) { return v != 0; }))
                 charstatus::Confirm(GetParent(), 6438, GetTxtFromMgr(6437), 2, MSGBOX_APPLY, nullptr, 0);
             break;
-        case ID_CHANGENAME: CreateInterface(DLG_CHANGENAME, false); break;
+        case ID_CHANGENAME: DialogHost().CreateInterface(DLG_CHANGENAME, false); break;
         case ID_CHANGEKIND: {
             const cltCharClient* me = Own();
             const SI32 kind = me && me->GetPersonInfo() ? me->GetPersonInfo()->clBI.GetKind() : 0;
-            if (kind >= 1 && kind <= 8) CreateInterface(DLG_CHANGECHAR, false);
+            if (kind >= 1 && kind <= 8) DialogHost().CreateInterface(DLG_CHANGECHAR, false);
             break;
         }
         case ID_GREETING:
-            if (!GetDialog(DLG_CHANGEGREETING)) CreateInterface(DLG_CHANGEGREETING, false);
+            if (!DialogHost().GetDialog(DLG_CHANGEGREETING)) DialogHost().CreateInterface(DLG_CHANGEGREETING, false);
             break;
         case ID_NAMING:
-            if (!GetDialog(DLG_SELECTNAMING)) CreateInterface(DLG_SELECTNAMING, false);
+            if (!DialogHost().GetDialog(DLG_SELECTNAMING)) DialogHost().CreateInterface(DLG_SELECTNAMING, false);
             break;
-        case ID_EXPLAIN: ShowClientHelp("charstatus"); break;
+        case ID_EXPLAIN: DialogHost().ShowHelp("charstatus"); break;
         case ID_INIT: AskAbilityReset(); break;
         case ID_ABILITY_DETAIL:
-            if (CDialogBase* detail = GetDialog(DLG_CHARSTATUSABILITYDETAIL)) DestroyInterface(detail);
-            else CreateInterface(DLG_CHARSTATUSABILITYDETAIL, false);
+            if (CDialogBase* detail = DialogHost().GetDialog(DLG_CHARSTATUSABILITYDETAIL)) DialogHost().DestroyInterface(detail);
+            else DialogHost().CreateInterface(DLG_CHARSTATUSABILITYDETAIL, false);
             break;
-        case ID_ELIXIR: CreateInterface(DLG_ELIXIRSTATUS, false); break;
+        case ID_ELIXIR: DialogHost().CreateInterface(DLG_ELIXIRSTATUS, false); break;
         default: break;
     }
 }

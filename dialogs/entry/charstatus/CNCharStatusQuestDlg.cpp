@@ -9,6 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -70,7 +71,7 @@ const char* KindName(SI32 kind) {
 
 void SendGiveUp(UI16 type) {
     const UI8 body[kGiveUpBody] = {0};
-    SendBytes(type, body, sizeof body);
+    DialogHost().SendBytes(type, body, sizeof body);
 }
 
 void PlaySound(const char* name) {
@@ -364,12 +365,12 @@ void CNCharStatusQuestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
         UI8 body[4];
         std::memcpy(body, &c, 2);
         std::memcpy(body + 2, &unique, 2);
-        SendRequest<GAMEMSG_REQUEST_QUESTCANCEL>(body);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_QUESTCANCEL>(body);
         PlaySound("SOUND_EFFECT_FAILURE");
         CEditBox* box = c == kSpecialWord || c == kSpecialKindbloom ? m_pSpecialText.get() : m_pText.get();
         if (box) box->SetText("");
         cltCommonLogic* client = ClientLogic();
-        if (CDialogBase* npc = client ? GetDialog(DLG_NEWQUEST) : nullptr)
+        if (CDialogBase* npc = client ? DialogHost().GetDialog(DLG_NEWQUEST) : nullptr)
             if (npc->IsShown()) npc->Show(false);
         return;
     }

@@ -14,6 +14,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -77,7 +78,7 @@ std::string Formatted(SI32 textNumber, std::initializer_list<cltDataTextArg> arg
 
 SI32 CurrentMinutes() {
     platform::SYSTEMTIME now{};
-    ClientServerTime(&now);
+    DialogHost().GetServerTime(&now);
     return static_cast<SI32>(cltCommonLogic::SystemTimeToMinutes(now));
 }
 
@@ -632,7 +633,7 @@ void CNCharStatusSummonDlg::UpdatePortrait() {
     const sSummon* r = person->clSummonInfo.GetSummon(slot);
     if (!r) return;
     if (ClientLogic())
-        if (auto* reset = dynamic_cast<CNSummonResetDlg*>(GetDialog(CNSummonResetDlg::kIndex));
+        if (auto* reset = dynamic_cast<CNSummonResetDlg*>(DialogHost().GetDialog(CNSummonResetDlg::kIndex));
             reset && reset->m_bShow) {
             sExplain info;
             if (Switch(kSummonEquipStone)) AppendStoneText(info, *r);
@@ -861,7 +862,7 @@ void CNCharStatusSummonDlg::SendSummon(UI16 type, SI32 charUnique, SI32 summonId
     sMsgSummonId body{};
     body.siCharUnique = static_cast<SI16>(charUnique);
     body.siSummonID = summonId;
-    SendBody(type, body);
+    DialogHost().SendBody(type, body);
 }
 
 void CNCharStatusSummonDlg::SendSummonValue(UI16 type, SI32 charUnique, SI32 summonId, SI16 value) {
@@ -869,7 +870,7 @@ void CNCharStatusSummonDlg::SendSummonValue(UI16 type, SI32 charUnique, SI32 sum
     body.siCharUnique = static_cast<SI16>(charUnique);
     body.siSummonID = summonId;
     body.siValue = value;
-    SendBody(type, body);
+    DialogHost().SendBody(type, body);
 }
 
 void CNCharStatusSummonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
@@ -907,12 +908,12 @@ void CNCharStatusSummonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*)
     if (event != EVENT_BUTTON_CLICKED) return;
     switch (controlId) {
         case ID_MYSUMMON:
-            CreateInterface(DLG_MYSUMMON, false);
+            DialogHost().CreateInterface(DLG_MYSUMMON, false);
             break;
         case ID_TAKEINOUT: TakeInOut(-1); break;
         case ID_FREE: FreeSummon(); break;
         case ID_HELP:
-            ShowClientHelp("summonbreed");
+            DialogHost().ShowHelp("summonbreed");
             break;
         case ID_INIT: ResetAbility(); break;
         case ID_REVIVE: ReviveSummon(); break;
@@ -946,7 +947,7 @@ void CNCharStatusSummonDlg::TakeInOut(SI32 index) {
         Failure(632);
         return;
     }
-    CDialogBase* window = GetDialog(DLG_CHARSTATUS);
+    CDialogBase* window = DialogHost().GetDialog(DLG_CHARSTATUS);
     if (!window) return;
     cltCharManager* chars = MainManager<cltCharManager>(client);
     const SI32 summonCharId = me->GetSummonCharId();
@@ -1060,7 +1061,7 @@ void CNCharStatusSummonDlg::ChangeName() {
     body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
     body.siSummonID = r->siSummonID;
     CopyStringN(body.szName, name, sizeof body.szName);
-    SendRequest<GAMEMSG_REQUEST_SUMMONNAMECHANGE>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONNAMECHANGE>(body);
 }
 
 bool CNCharStatusSummonDlg::IsOutAndAlive(const sSummon& summon) {
@@ -1087,7 +1088,7 @@ void CNCharStatusSummonDlg::SetAutoHeal(SI32 level, bool on) {
     body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
     body.siLevel = static_cast<SI16>(level);
     body.uiOn = on ? 1 : 0;
-    SendRequest<GAMEMSG_REQUEST_SUMMONAUTOHEAL>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONAUTOHEAL>(body);
 }
 
 void CNCharStatusSummonDlg::ChargeStamina() {
@@ -1127,7 +1128,7 @@ void CNCharStatusSummonDlg::UseBonusPoint(SI32 statCode, SI32 useItem) {
     body.siSummonID = r->siSummonID;
     body.siStatCode = static_cast<SI16>(statCode);
     body.uiUseItem = useItem ? 1 : 0;
-    SendRequest<GAMEMSG_REQUEST_SUMMONUSEBONUS>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONUSEBONUS>(body);
     SetExplain("");
 }
 
@@ -1160,7 +1161,7 @@ void CNCharStatusSummonDlg::SendPointAllocation() {
     body.siSummonID = r->siSummonID;
     std::copy(std::begin(m_clAlloc.siPending), std::end(m_clAlloc.siPending), body.siPending);
     body.siPointsUsed = static_cast<SI16>(m_clAlloc.PointsUsed());
-    SendRequest<GAMEMSG_REQUEST_SUMMONUSEBONUS>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONUSEBONUS>(body);
     m_clAlloc.ClearPending();
     SetExplain("");
 }
@@ -1238,7 +1239,7 @@ void CNCharStatusSummonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 d
         const sSummon* summon = person->clSummonInfo.FindById(id);
         if (!summon || (kinds && kinds->IsValidKind(summon->siKind) && summon->uiValueA == 3)) return;
         const sMsgSummonStaminaCharge body{id};
-        SendRequest<GAMEMSG_REQUEST_SUMMONSTAMINACHARGE>(body);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONSTAMINACHARGE>(body);
         return;
     }
     if (msgNumber != 24 && msgNumber != 25 && msgNumber != 27 && msgNumber != 28) return;

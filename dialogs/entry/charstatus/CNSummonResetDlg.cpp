@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg7100SummonRequests.h"
@@ -34,7 +35,7 @@ void SendReset(SI32 charUnique, SI32 summonId) {
     sMsgSummonId body{};
     body.siCharUnique = static_cast<SI16>(charUnique);
     body.siSummonID = summonId;
-    SendRequest<GAMEMSG_REQUEST_SUMMONABILITYINIT>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONABILITYINIT>(body);
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ void CNSummonResetDlg::RequestReset() {
     cltCharClient* me = charstatus::OwnChar();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     if (!me || !chars || !chars->IsLiveCharId(me->GetId()) || !me->GetPersonInfo()) return;
-    auto* window = dynamic_cast<CNCharStatusDlg*>(GetDialog(DLG_CHARSTATUS));
+    auto* window = dynamic_cast<CNCharStatusDlg*>(DialogHost().GetDialog(DLG_CHARSTATUS));
     CNCharStatusSummonDlg* page = window ? window->GetSummonPage() : nullptr;
     if (!page || !page->m_bCreated) return;
     char text[12] = {};

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -76,7 +77,7 @@ cltPersonInfo* OwnPerson() {
 
 void NoticeText(SI32 titleText, const char* body) {
     cltCommonLogic* client = ClientLogic();
-    if (auto* notify = client ? OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
+    if (auto* notify = client ? DialogHost().OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(titleText), body ? body : "");
 }
 
@@ -88,7 +89,7 @@ void Confirm(CDialogController* owner, SI32 titleText, const char* text, SI16 ki
     if (!client) return;
     sMsgBox box = {};
     box.Set(owner, GetTxtFromMgr(titleText), text ? text : "", kind, msgNumber);
-    PushMsgBox(&box, static_cast<const UI8*>(data), length);
+    DialogHost().PushMsgBox(&box, static_cast<const UI8*>(data), length);
 }
 
 bool IsOwnStatusBlocked() {
@@ -169,7 +170,7 @@ bool EventRuns(const char* name) {
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
-    ClientServerTime(&now);
+    DialogHost().GetServerTime(&now);
     return events->IsEventTime(name, &now);
 }
 

@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -234,18 +235,18 @@ bool CNInfoPageDlg::IsInSecondBook() const {
 CNInfoPageDlg* CNInfoPageDlg::SecondBookPage(SI16 tab) const {
     cltCommonLogic* c = ClientLogic();
     if (!c || IsInSecondBook()) return nullptr;
-    if (!GetDialog(CNInfoParentDlg::kSecondIndex)) CreateInterface(CNInfoParentDlg::kSecondIndex, false);
-    auto* book = dynamic_cast<CNInfoParentDlg*>(GetDialog(CNInfoParentDlg::kSecondIndex));
+    if (!DialogHost().GetDialog(CNInfoParentDlg::kSecondIndex)) DialogHost().CreateInterface(CNInfoParentDlg::kSecondIndex, false);
+    auto* book = dynamic_cast<CNInfoParentDlg*>(DialogHost().GetDialog(CNInfoParentDlg::kSecondIndex));
     return book ? book->GetPage(tab) : nullptr;
 }
 
 void CNInfoPageDlg::ShowSecondBook(SI16 tab) const {
     cltCommonLogic* c = ClientLogic();
-    auto* second = c ? dynamic_cast<CNInfoParentDlg*>(GetDialog(CNInfoParentDlg::kSecondIndex)) : nullptr;
+    auto* second = c ? dynamic_cast<CNInfoParentDlg*>(DialogHost().GetDialog(CNInfoParentDlg::kSecondIndex)) : nullptr;
     if (!second) return;
     second->ShowPage();
     second->SelectPage(tab);
-    if (const CDialogController* first = GetDialog(CNInfoParentDlg::kMainIndex)) {
+    if (const CDialogController* first = DialogHost().GetDialog(CNInfoParentDlg::kMainIndex)) {
         second->m_siX = static_cast<SI16>(first->m_siX + first->m_siWidth);
         second->m_siY = first->m_siY;
     }
@@ -272,7 +273,7 @@ void CNInfoPageDlg::ConfirmWarp(SI32 destination, UI8 flag, SI32 noTicketTitle, 
     if (!player->CanWarpFree(destination)) {
         const cltPersonInfo* person = player->GetPersonInfo();
         if (!person || person->clCharItem.GetItemNum(kWarpTicket) <= 0) {
-            ShowNotifyText(noTicketTitle, GetTxtFromMgr(noTicketText));
+            DialogHost().ShowNotifyText(noTicketTitle, GetTxtFromMgr(noTicketText));
             return;
         }
     }
@@ -282,7 +283,7 @@ void CNInfoPageDlg::ConfirmWarp(SI32 destination, UI8 flag, SI32 noTicketTitle, 
     const sInfoWarpData warp{destination, flag};
     std::memcpy(data, &warp.siDestination, sizeof warp.siDestination);
     data[sizeof warp.siDestination] = warp.uiFlag;
-    PushMsgBox(&box, data, static_cast<SI32>(sizeof warp.siDestination + 1));
+    DialogHost().PushMsgBox(&box, data, static_cast<SI32>(sizeof warp.siDestination + 1));
 }
 
 void CNInfoPageDlg::AskWarp(SI32 destination, UI8 flag, const char* place, const sWarpTexts& texts) {

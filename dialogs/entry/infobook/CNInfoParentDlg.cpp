@@ -4,6 +4,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "dialogs/entry/infobook/CNHuntmapInfoDlg.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 #include "dialogs/entry/infobook/CNItemInfoDlg.h"
@@ -151,7 +152,7 @@ void CNInfoParentDlg::ShowPage() {
 void CNInfoParentDlg::Hide() {
     auto* client = ClientObject();
     if (m_siIndex == kMainIndex && client)
-        if (auto* second = dynamic_cast<CNInfoParentDlg*>(GetDialog(kSecondIndex))) second->Hide();
+        if (auto* second = dynamic_cast<CNInfoParentDlg*>(DialogHost().GetDialog(kSecondIndex))) second->Hide();
     m_bActive = false;
     Show(false);
 }

@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -216,7 +217,7 @@ void CNResidentsInfoDlg::Warp() {
     cltCharClient* player = infobook::Player();
     if (!c || !player || !player->CanAct()) return;
     if (m_siPlaceMap < 1 || m_siPlaceMap > kVillagePlaces) {
-        ShowNotifyText(TEXT_WARP_TITLE, GetTxtFromMgr(TEXT_NOT_A_VILLAGE));
+        DialogHost().ShowNotifyText(TEXT_WARP_TITLE, GetTxtFromMgr(TEXT_NOT_A_VILLAGE));
         return;
     }
     const cltVillageManager* villages = MainManager<cltVillageManager>(c);

@@ -13,6 +13,7 @@
 #include "NLib/NTimeUtil.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -238,7 +239,7 @@ void CNVillageinfoDlg::ShowWarList() {
         return;
     }
     platform::SYSTEMTIME now{};
-    ClientServerTime(&now);
+    DialogHost().GetServerTime(&now);
     const SI32 today = DayKey(now);
     const SI32 hourLimit = WideDateArea() ? 1 : 21;
     auto declared = [villages](SI32 v) {
@@ -452,14 +453,14 @@ void CNVillageinfoDlg::SendChatCommand(const char* command) const {
     platform::SYSTEMTIME end{};
     if (player && player->GetMuteEnd(&end)) {
         platform::SYSTEMTIME now{};
-        ClientServerTime(&now);
+        DialogHost().GetServerTime(&now);
         const SI64 left = GetTimeDiff(&end, &now);
         if (left <= 0) return;
         std::string message = GetTxtFromMgr(TEXT_MUTE);
         const std::string key = "#minute#";
         if (const size_t at = message.find(key); at != std::string::npos)
             message.replace(at, key.size(), std::to_string(left / kTicksPerMinute));
-        ShowNotifyText(TEXT_MUTE_TITLE, message.c_str());
+        DialogHost().ShowNotifyText(TEXT_MUTE_TITLE, message.c_str());
         return;
     }
     sChatRequest body = {};
@@ -489,7 +490,7 @@ void CNVillageinfoDlg::Warp() {
     m_pVillages->GetSelectedIndex(&row, &column);
     const SI32 village = row >= 0 ? m_pVillages->GetItemData(row, 0) : 0;
     if (row < 0 || village < 1) {
-        ShowNotifyText(TEXT_WARP_TITLE, GetTxtFromMgr(TEXT_NO_VILLAGE));
+        DialogHost().ShowNotifyText(TEXT_WARP_TITLE, GetTxtFromMgr(TEXT_NO_VILLAGE));
         return;
     }
     const char* name = VillageName(village);

@@ -6,6 +6,8 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/EntryHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/KindQueries.h"
@@ -270,9 +272,9 @@ void CNRareItemDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (!client) return;
     if (controlId == ID_WHISPER) {
         if (m_szName[0] && std::strcmp(m_szName, entrynotices::OwnName(client)) != 0)
-            SendWhisperToName(m_szName, nullptr);
+            EntryHost().SendWhisperToName(m_szName, nullptr);
     } else if (controlId == ID_HELP) {
-        if (const char* topic = HelpTopic(m_siHelpKind)) ShowClientHelp(topic);
+        if (const char* topic = HelpTopic(m_siHelpKind)) DialogHost().ShowHelp(topic);
     }
 }
 

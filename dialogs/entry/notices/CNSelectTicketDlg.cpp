@@ -4,6 +4,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -65,7 +66,7 @@ void CNSelectTicketDlg::Choose(const sTicket& ticket) const {
     if (carried <= 0) {
         char text[512];
         if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kMissingText), {itemName, itemName})) text[0] = '\0';
-        if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
+        if (auto* notify = DialogHost().OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
             notify->ShowText(GetTxtFromMgr(kTitleText), text);
         return;
     }
@@ -73,7 +74,7 @@ void CNSelectTicketDlg::Choose(const sTicket& ticket) const {
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kConfirmText), {itemName})) text[0] = '\0';
     sMsgBox box{};
     box.Set(const_cast<CNSelectTicketDlg*>(this), GetTxtFromMgr(kTitleText), text, 1, ticket.msgNumber);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNSelectTicketDlg::OnEvent(SI32, SI32 controlId, CControllerObj*) {

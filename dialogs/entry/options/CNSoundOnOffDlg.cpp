@@ -11,6 +11,8 @@
 #include "NLib/ServiceArea.h"
 #include "client/StartUp.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/EntryHost.h"
 #include "client/dialogtable/OptionsWindow.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -110,7 +112,7 @@ constexpr sControlName kControls[] = {
     {287, "checkbox_organshow"},
 };
 
-bool InGame(const cltCommonLogic* client) { return client && ClientGameState() == GAMESTATE_IN_GAME; }
+bool InGame(const cltCommonLogic* client) { return client && EntryHost().GetGameState() == GAMESTATE_IN_GAME; }
 
 cltCharCommon* Player(const cltCommonLogic* client) {
     return client && MainManager<cltCharManager>(client) ? MainManager<cltCharManager>(client)->GetChar(1) : nullptr;
@@ -408,7 +410,7 @@ void CNSoundOnOffDlg::SetPlayTime(SI32 total, SI32 counter) {
     } else if (client &&
                client->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe)) {
         platform::SYSTEMTIME now{};
-        ClientServerTime(&now);
+        DialogHost().GetServerTime(&now);
         char time[64];
         std::snprintf(time, sizeof time, "%02d-%02d-%04d %02d:%02d", now.wMonth, now.wDay, now.wYear, now.wHour,
                       now.wMinute);
@@ -508,7 +510,7 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
         }
         case ID_CHATTABFIXED: {
             c.bChatTabFixed = s.bChatTabFixed = on;
-            auto* chat = client ? GetDialogFace<cltChatFace>(DLG_CHAT) : nullptr;
+            auto* chat = client ? DialogHost().GetDialogFace<cltChatFace>(DLG_CHAT) : nullptr;
             if (!on || !chat) return;  // the file waits for the next write
             c.siChatTab = s.siChatTab = static_cast<SI16>(chat->GetTab());
             break;
@@ -516,7 +518,7 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
         case ID_MAXIMIZATION:
             if (on != c.bFullScreen) {
                 c.bFullScreen = s.bFullScreenChoice = on;
-                if (client) ShowClientText(GetTxtFromMgr(5162), GetTxtFromMgr(2392));
+                if (client) EntryHost().ShowText(GetTxtFromMgr(5162), GetTxtFromMgr(2392));
             }
             WriteConfig();
             WriteGameMode(g_clStartupValues.siProgramMode, g_clStartupValues.siScreenMode, on ? 1 : 0,
@@ -532,8 +534,8 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
         case ID_MYKEY:
             if (!client || !client->IsCountrySwitch(kSwitchMyKey)) return;
             c.siMyKey = on ? 1 : 0;
-            if (CDialogBase* large = GetDialog(kMyKeyLarge))
-                if (CDialogBase* small = GetDialog(kMyKeySmall)) {
+            if (CDialogBase* large = DialogHost().GetDialog(kMyKeyLarge))
+                if (CDialogBase* small = DialogHost().GetDialog(kMyKeySmall)) {
                     large->Show(false);
                     small->Show(on);
                 }
@@ -564,12 +566,12 @@ void CNSoundOnOffDlg::OnCombo(SI16 id, SI16 selection) {
             m_siLanguage = selection == 1 ? 2 : 1;
             WriteLanguage();
             if (!m_bLanguageChanged) m_bLanguageChanged = true;
-            else if (client) ShowClientText(GetTxtFromMgr(6353), GetTxtFromMgr(6352));
+            else if (client) EntryHost().ShowText(GetTxtFromMgr(6353), GetTxtFromMgr(6352));
             return;
         case ID_FPS:
             WriteFrameRate(selection == 1 ? 40 : 20);
             if (!m_bFrameRateChanged) m_bFrameRateChanged = true;
-            else if (client) ShowClientText(GetTxtFromMgr(2045), GetTxtFromMgr(6442));
+            else if (client) EntryHost().ShowText(GetTxtFromMgr(2045), GetTxtFromMgr(6442));
             return;
         default:
             return;

@@ -6,6 +6,8 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/EntryHost.h"
 #include "dialogs/entry/statusbar/CNStatusMenuDlg.h"
 #include "dialogs/entry/statusbar/StatusHomePages.h"
 #include "graphics/CWebPageDlg.h"
@@ -55,8 +57,8 @@ void CNStatusBarDlg::Create() {
     if (m_bCreated) return;
     cltCommonLogic* client = ClientLogic();
     SI32 originX = 0, originY = 0;
-    if (client) ClientMapViewOrigin(&originX, &originY);
-    const SI32 screenHeight = client ? ClientScreenYSize() : 600;
+    if (client) EntryHost().GetMapViewOrigin(&originX, &originY);
+    const SI32 screenHeight = client ? DialogHost().GetScreenYSize() : 600;
     const bool full = FullScreen();
     // the bar runs across the large screen's view; on a narrower view it takes the view's width, so
     // that the status text at its right end stays in sight
@@ -103,8 +105,8 @@ bool CNStatusBarDlg::IsLinkSet() const {
 void CNStatusBarDlg::DrawBack(SI16 x, SI16 y) {
     if (g_PromptMgr.GetCount() <= 0) return;
     cltCommonLogic* client = ClientLogic();
-    const SI32 mode = client ? ClientScreenMode() : 1;
-    const SI32 screenHeight = client ? ClientScreenYSize() : 600;
+    const SI32 mode = client ? DialogHost().GetScreenMode() : 1;
+    const SI32 screenHeight = client ? DialogHost().GetScreenYSize() : 600;
     if (mode == 2 || mode == 4) g_PromptMgr.Draw(x + 165, y + screenHeight - 17);
     else g_PromptMgr.Draw(x + 195, y + 622);
 }
@@ -122,6 +124,6 @@ void CNStatusBarDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         g_WebPageDlg.Open(g_PromptMgr.GetLink(), kPageWidth, kPageHeight, CWebPageDlg::CALLER_DEFAULT, nullptr);
 
     if (controlId != ID_MENU || !client) return;
-    auto* menu = dynamic_cast<CNStatusMenuDlg*>(GetDialog(CNStatusMenuDlg::kIndex));
+    auto* menu = dynamic_cast<CNStatusMenuDlg*>(DialogHost().GetDialog(CNStatusMenuDlg::kIndex));
     if (menu) menu->ShowMenu(!menu->IsShown());
 }

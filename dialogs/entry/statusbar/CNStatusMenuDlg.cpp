@@ -11,6 +11,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/EntryHost.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/FriendFaces.h"
 #include "client/dialogtable/OptionsWindow.h"
@@ -66,11 +68,11 @@ bool AreaOne(const cltCommonLogic* client) { return client && client->IsWhereSer
 
 SI16 OriginX(const cltCommonLogic* client) {
     SI32 x = 0, y = 0;
-    if (client) ClientMapViewOrigin(&x, &y);
+    if (client) EntryHost().GetMapViewOrigin(&x, &y);
     return static_cast<SI16>(x);
 }
 
-SI32 ScreenHeight(const cltCommonLogic* client) { return client ? ClientScreenYSize() : 600; }
+SI32 ScreenHeight(const cltCommonLogic* client) { return client ? DialogHost().GetScreenYSize() : 600; }
 
 cltCharCommon* OwnChar(cltCommonLogic* client) {
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
@@ -92,31 +94,31 @@ void OpenTeacherWindows(cltCommonLogic* client) {
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const SI32 level = person ? person->clIP.clCommon.siLevel : 0;
     if (client->IsWhereServiceArea(ConstServiceArea_Japan)) {
-        CreateInterface(level >= kTeacherLevelJapan ? DLG_FATHER : DLG_CHILD, false);
-        CreateInterface(DLG_LOWLEVEL, false);
+        DialogHost().CreateInterface(level >= kTeacherLevelJapan ? DLG_FATHER : DLG_CHILD, false);
+        DialogHost().CreateInterface(DLG_LOWLEVEL, false);
         return;
     }
     // elsewhere the teacher level is the server's setting
-    if (level >= GetClientPupilLevelLimit()) {
-        CreateInterface(DLG_FATHER, false);
-        CreateInterface(DLG_LOWLEVEL, false);
+    if (level >= EntryHost().GetPupilLevelLimit()) {
+        DialogHost().CreateInterface(DLG_FATHER, false);
+        DialogHost().CreateInterface(DLG_LOWLEVEL, false);
     } else {
-        CreateInterface(DLG_CHILD, false);
+        DialogHost().CreateInterface(DLG_CHILD, false);
     }
 }
 
 void OpenMiniMap(cltCommonLogic*) {
-    CDialogBase* map = GetDialog(DLG_MINIMAP);
+    CDialogBase* map = DialogHost().GetDialog(DLG_MINIMAP);
     if (!map) {
-        CreateInterface(DLG_MINIMAP, false);
+        DialogHost().CreateInterface(DLG_MINIMAP, false);
         return;
     }
     if (!map->IsShown()) map->Show(true);
-    if (auto* face = GetDialogFace<cltMiniMapFace>(DLG_MINIMAP)) face->SwitchSizeMode();
+    if (auto* face = DialogHost().GetDialogFace<cltMiniMapFace>(DLG_MINIMAP)) face->SwitchSizeMode();
 }
 
 void OpenOptions(cltCommonLogic*) {
-    if (auto* options = dynamic_cast<CNSoundOnOffDlg*>(GetDialog(CNSoundOnOffDlg::kIndex))) {
+    if (auto* options = dynamic_cast<CNSoundOnOffDlg*>(DialogHost().GetDialog(CNSoundOnOffDlg::kIndex))) {
         g_OptionsWindow.Close();
         if (!options->IsWindowShown()) options->Toggle();
         return;
@@ -125,10 +127,10 @@ void OpenOptions(cltCommonLogic*) {
 }
 
 void TakeScreenShot(cltCommonLogic* client) {
-    if (!ClientScreenShot()) return;
-    ClientScreenShot()->Capture(nullptr);
+    if (!EntryHost().GetScreenShot()) return;
+    EntryHost().GetScreenShot()->Capture(nullptr);
     char file[256];
-    platform::CopyText(file, sizeof file, ClientScreenShot()->GetFileName());
+    platform::CopyText(file, sizeof file, EntryHost().GetScreenShot()->GetFileName());
     const std::string folder = platform::GetCurrentDirectory();
     char text[512];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kScreenShotText), {folder.c_str(), static_cast<const char*>(file)}))
@@ -138,15 +140,15 @@ void TakeScreenShot(cltCommonLogic* client) {
 
 void Exit(cltCommonLogic* client) {
     cltCharCommon* me = OwnChar(client);
-    if (me && me->GetLife() <= 0 && IsClientDeathNoticePending()) {
-        OpenClientDeathNotice();
+    if (me && me->GetLife() <= 0 && EntryHost().IsDeathNoticePending()) {
+        EntryHost().OpenDeathNotice();
         return;
     }
-    CreateInterface(DLG_EXIT, false);
+    DialogHost().CreateInterface(DLG_EXIT, false);
 }
 
 void OpenHomePage(cltCommonLogic* client) {
-    const char* page = statusmenu::HomePage(client->uiServiceArea, GetClientAccount());
+    const char* page = statusmenu::HomePage(client->uiServiceArea, EntryHost().GetAccount());
     if (page && IsStatusWebAddress(page)) platform::GetUrlOpener().Open(page);
 }
 
@@ -205,15 +207,15 @@ const char* HomePage(UI32 serviceArea, const char* accountId) {
 void HideMenus(cltCommonLogic* client) {
     if (!client) return;
     for (SI16 index : {CNStatusMenuDlg::kIndex, CNStatusButtonMenuDlg::kIndex, CNStatusButtonMenu2Dlg::kIndex})
-        if (CDialogBase* menu = GetDialog(index)) menu->Show(false);
+        if (CDialogBase* menu = DialogHost().GetDialog(index)) menu->Show(false);
 }
 
 void RunItem(cltCommonLogic* client, SI32 id) {
     if (!client) return;
     if (id == CNStatusMenuDlg::ID_MENU1 || id == CNStatusMenuDlg::ID_MENU2) {
         const bool first = id == CNStatusMenuDlg::ID_MENU1;
-        CDialogBase* other = GetDialog(first ? CNStatusButtonMenu2Dlg::kIndex : CNStatusButtonMenuDlg::kIndex);
-        CDialogBase* own = GetDialog(first ? CNStatusButtonMenuDlg::kIndex : CNStatusButtonMenu2Dlg::kIndex);
+        CDialogBase* other = DialogHost().GetDialog(first ? CNStatusButtonMenu2Dlg::kIndex : CNStatusButtonMenuDlg::kIndex);
+        CDialogBase* own = DialogHost().GetDialog(first ? CNStatusButtonMenuDlg::kIndex : CNStatusButtonMenu2Dlg::kIndex);
         if (other) other->Show(false);
         if (own) own->Show(!own->IsShown());
         return;
@@ -221,42 +223,42 @@ void RunItem(cltCommonLogic* client, SI32 id) {
     HideMenus(client);
     switch (id) {
         case CNStatusMenuDlg::ID_SKILL:
-            if (ClientGameState() == kGameState && MainManager<cltSkillManager>(client))
-                CreateInterface(DLG_SKILL, false);
+            if (EntryHost().GetGameState() == kGameState && MainManager<cltSkillManager>(client))
+                DialogHost().CreateInterface(DLG_SKILL, false);
             break;
         case CNStatusMenuDlg::ID_MAGIC:
-            if (auto* magic = GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO)) magic->Toggle();
+            if (auto* magic = DialogHost().GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO)) magic->Toggle();
             break;
         case CNStatusMenuDlg::ID_QUEST:
-            if (client->IsCountrySwitch(kSwitchQuestInfo)) CreateInterface(DLG_QUESTINFOPARENT, false);
+            if (client->IsCountrySwitch(kSwitchQuestInfo)) DialogHost().CreateInterface(DLG_QUESTINFOPARENT, false);
             else {
                 // nothing builds the quest status before the player first asks for it
-                if (!GetDialog(DLG_CHARSTATUSQUEST)) CreateInterface(DLG_CHARSTATUSQUEST, false);
-                if (auto* quests = GetDialogFace<cltQuestStatusFace>(DLG_CHARSTATUSQUEST)) quests->ToggleWindow();
+                if (!DialogHost().GetDialog(DLG_CHARSTATUSQUEST)) DialogHost().CreateInterface(DLG_CHARSTATUSQUEST, false);
+                if (auto* quests = DialogHost().GetDialogFace<cltQuestStatusFace>(DLG_CHARSTATUSQUEST)) quests->ToggleWindow();
             }
             break;
         case CNStatusMenuDlg::ID_HOMEPAGE: OpenHomePage(client); break;
         case CNStatusButtonMenuDlg::ID_RESIDENTS:
             // the residents' own toggle checks the home village and asks for the list
-            if (auto* residents = GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->Toggle();
+            if (auto* residents = DialogHost().GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->Toggle();
             break;
         case CNStatusButtonMenuDlg::ID_TEACHER: OpenTeacherWindows(client); break;
-        case CNStatusButtonMenuDlg::ID_GUILD: CreateInterface(DLG_GUILDMEMBER, false); break;
+        case CNStatusButtonMenuDlg::ID_GUILD: DialogHost().CreateInterface(DLG_GUILDMEMBER, false); break;
         case CNStatusButtonMenuDlg::ID_FRIENDS:
             // the list's own toggle asks for the list when it opens
-            if (auto* friends = GetDialogFace<cltNewFriendFace>(DLG_NEWFRIEND)) friends->Toggle();
+            if (auto* friends = DialogHost().GetDialogFace<cltNewFriendFace>(DLG_NEWFRIEND)) friends->Toggle();
             break;
         case CNStatusButtonMenuDlg::ID_SHOP0:
             SendShopRequest(client, 0);
             if (cltCharCommon* me = OwnChar(client)) me->ReportQuestCondition(kShopDataQuestCondition);
             break;
         case CNStatusButtonMenuDlg::ID_SHOP1: SendShopRequest(client, 1); break;
-        case CNStatusButtonMenuDlg::ID_MASTERS: CreateInterface(DLG_MASTER, false); break;
-        case CNStatusButtonMenuDlg::ID_PVPLEAGUE: CreateInterface(DLG_PVPLEAGUE, false); break;
+        case CNStatusButtonMenuDlg::ID_MASTERS: DialogHost().CreateInterface(DLG_MASTER, false); break;
+        case CNStatusButtonMenuDlg::ID_PVPLEAGUE: DialogHost().CreateInterface(DLG_PVPLEAGUE, false); break;
         case CNStatusButtonMenu2Dlg::ID_MINIMAP: OpenMiniMap(client); break;
         case CNStatusButtonMenu2Dlg::ID_OPTIONS: OpenOptions(client); break;
         case CNStatusButtonMenu2Dlg::ID_SCREENSHOT: TakeScreenShot(client); break;
-        case CNStatusButtonMenu2Dlg::ID_HELP: ShowClientHelp("NULL"); break;
+        case CNStatusButtonMenu2Dlg::ID_HELP: DialogHost().ShowHelp("NULL"); break;
         case CNStatusButtonMenu2Dlg::ID_EXIT: Exit(client); break;
         default: break;
     }

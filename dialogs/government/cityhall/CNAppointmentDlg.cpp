@@ -6,6 +6,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg1100CityHall.h"
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/records/DateMoney.h"
@@ -25,7 +26,7 @@ namespace {
 // The structure picked in the chief's page of the open city hall; null when none.
 const char* PickedStructure() {
     cltCommonLogic* client = ClientLogic();
-    auto* window = client ? GetDialogAs<CNCityhallDlg>(DLG_CITYHALL) : nullptr;
+    auto* window = client ? DialogHost().GetDialogAs<CNCityhallDlg>(DLG_CITYHALL) : nullptr;
     auto* chief = window ? dynamic_cast<CNCityhallChiefDlg*>(window->GetPage(CNCityhallDlg::CHIEF_CHIEF, 1)) : nullptr;
     return chief ? chief->GetPickedStructName() : nullptr;
 }
@@ -110,7 +111,7 @@ void CNAppointmentDlg::OnEvent(SI32 event, SI32 controlId) {
         body.clRank.Set(m_siRankType, village);
         body.clPerson.siPersonID = person;
         std::memset(body.clPerson.szName, 0, sizeof body.clPerson.szName);  // sent empty
-        SendBody(cityhall::kAppointRank, body);
+        DialogHost().SendBody(cityhall::kAppointRank, body);
         DeleteDialog();
     } else if (controlId == ID_DELALL) {
         cityhall::SendRank(cityhall::kClearCandidates, m_siRankType, village);

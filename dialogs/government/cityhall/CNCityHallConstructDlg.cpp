@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
@@ -213,7 +214,7 @@ void CNCityHallConstructDlg::Ask(SI32 title, SI32 text, SI16 number) {
     if (!client) return;
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(title), GetTxtFromMgr(text), 1, number);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNCityHallConstructDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -253,7 +254,7 @@ void CNCityHallConstructDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
         if (m_siSelectedUnique == 0) return SetExplain(GetTxtFromMgr(1629));
         const cltStrKindInfo* kind = StrKind(m_siSelectedUnique);
         if (!kind || !kind->siBuildable) return SetExplain(GetTxtFromMgr(1630));
-        SendRequest<GAMEMSG_REQUEST_DESTROYSTRUCTURE>(m_siSelectedSlot);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_DESTROYSTRUCTURE>(m_siSelectedSlot);
         return DeleteDialog();
     }
     if (msgNumber != MSG_BUILD) return;
@@ -265,6 +266,6 @@ void CNCityHallConstructDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (m_siPickedKind == kNewMarketUnique && villages &&
         villages->GetVillageRank(cityhall::HallVillage()) > kNewMarketBestRanks)
         return SetExplain(GetTxtFromMgr(9844));
-    SendRequest<GAMEMSG_REQUEST_BUILDSTRUCTURE>(sSlotUnique{m_siSelectedSlot, m_siPickedKind});
+    DialogHost().SendRequest<GAMEMSG_REQUEST_BUILDSTRUCTURE>(sSlotUnique{m_siSelectedSlot, m_siPickedKind});
     DeleteDialog();
 }

@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg1100CityHallPages.h"
 #include "common/records/DateMoney.h"
 #include "common/systems/cltCityHallManager.h"
@@ -78,7 +79,7 @@ void CNCityHallSuggestDlg::Suggest() {
     ministry::FormatText(question, sizeof question, ministry::Today() < due.GetDateVary() ? 8620 : 1596, {name});
     sMsgBox msgBox{};
     msgBox.Set(this, GetTxtFromMgr(1597), question, 1, MSG_SUGGEST);
-    PushMsgBox(&msgBox, reinterpret_cast<const UI8*>(name), sizeof name);
+    DialogHost().PushMsgBox(&msgBox, reinterpret_cast<const UI8*>(name), sizeof name);
 }
 
 void CNCityHallSuggestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -86,7 +87,7 @@ void CNCityHallSuggestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
     sMeetingSuggest body{};
     const size_t length = ::strnlen(reinterpret_cast<const char*>(data), static_cast<size_t>(dataLength));
     std::memcpy(body.szName, data, std::min(length, sizeof body.szName - 1));
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGSUGGEST>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GENERALMEETINGSUGGEST>(body);
 }
 
 // ---- the structure message ----
@@ -136,6 +137,6 @@ void CNStructureMessageDlg::SetMessage() {
     body.siValue = 1;
     if (length) std::memcpy(body.szText, text, length);
     if (const CWordFilter* filter = WordFilter()) filter->Filter(body.szText);
-    SendRequest<GAMEMSG_REQUEST_STRUCTUREMESSAGE>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_STRUCTUREMESSAGE>(body);
     DeleteDialog();
 }

@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltStrKindSet.h"
@@ -45,7 +46,7 @@ bool EventRuns(const char* name) {
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
-    ClientServerTime(&now);
+    DialogHost().GetServerTime(&now);
     return events->IsEventTime(name, &now);
 }
 
@@ -87,7 +88,7 @@ SI64 CNCityhallChiefDlg::EventCost(eCostTable table, SI32 rate) {
 CNCityhallChiefDlg::~CNCityhallChiefDlg() {
     cltCommonLogic* client = ClientLogic();
     if (!client) return;
-    for (SI32 index : kSideDialogs) DestroyInterface(GetDialog(index));
+    for (SI32 index : kSideDialogs) DialogHost().DestroyInterface(DialogHost().GetDialog(index));
 }
 
 void CNCityhallChiefDlg::InitDlg() {
@@ -166,16 +167,16 @@ void CNCityhallChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*
     switch (n) {
         case MAP_SETTAX: return SetTax();
         case MAP_BERANK:
-            if (GetPickedStructName()) CreateInterface(DLG_APPOINTMENT, false);
+            if (GetPickedStructName()) DialogHost().CreateInterface(DLG_APPOINTMENT, false);
             return;
-        case MAP_CONSTRUCT: return CreateInterface(DLG_CITYHALLCONSTRUCT, false);
-        case MAP_REGRESIDENT: return CreateInterface(DLG_BERESIDENT, false);
-        case MAP_ADMINRESIDENT: return CreateInterface(DLG_RESIDENTLIST, false);
+        case MAP_CONSTRUCT: return DialogHost().CreateInterface(DLG_CITYHALLCONSTRUCT, false);
+        case MAP_REGRESIDENT: return DialogHost().CreateInterface(DLG_BERESIDENT, false);
+        case MAP_ADMINRESIDENT: return DialogHost().CreateInterface(DLG_RESIDENTLIST, false);
         case MAP_HIRENPC:
-            if (auto* hire = OpenDialogAs<CNHireNPCDlg>(DLG_HIRENPC)) hire->SetCityHall(cityhall::Hall());
+            if (auto* hire = DialogHost().OpenDialogAs<CNHireNPCDlg>(DLG_HIRENPC)) hire->SetCityHall(cityhall::Hall());
             return;
         case MAP_SETNOTICE:
-            if (!GetDialog(DLG_STRUCTUREMESSAGE)) CreateInterface(DLG_STRUCTUREMESSAGE, false);
+            if (!DialogHost().GetDialog(DLG_STRUCTUREMESSAGE)) DialogHost().CreateInterface(DLG_STRUCTUREMESSAGE, false);
             return;
         case MAP_MAKETREE: return BuyEventNPC();
         default: return;
@@ -194,7 +195,7 @@ void CNCityhallChiefDlg::SetTax() {
     body.siVillageUnique = cityhall::HallVillage();
     body.siStrKind = structures ? structures->FindRankTypeByName(name) : 0;
     body.siMoney = amount;
-    SendRequest<GAMEMSG_REQUEST_SETSTRTAX>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SETSTRTAX>(body);
 }
 
 void CNCityhallChiefDlg::BuyEventNPC() {
@@ -217,7 +218,7 @@ void CNCityhallChiefDlg::BuyEventNPC() {
         if (money < cost) {
             char refusal[512];
             TextWith(refusal, sizeof refusal, 7685, {refusalName});
-            ShowNotifyText(512, refusal);
+            DialogHost().ShowNotifyText(512, refusal);
             return false;
         }
         std::snprintf(title, sizeof title, "%s", GetTxtFromMgr(6708));
@@ -247,7 +248,7 @@ void CNCityhallChiefDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 data
     if (!ok || msgNumber != kBoxNumber || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
     sVillageKind body{cityhall::HallVillage(), 0};
     std::memcpy(&body.siValue, data, sizeof body.siValue);
-    SendRequest<GAMEMSG_REQUEST_MAKEEVENTNPC>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_MAKEEVENTNPC>(body);
 }
 
 const char* CNCityhallChiefDlg::GetPickedStructName() const {

@@ -4,6 +4,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/systems/cltCityHallManager.h"
 #include "dialogs/base/structure/CNStrRepairDlg.h"
 #include "dialogs/base/structure/CNStrResignChiefDlg.h"
@@ -30,9 +31,9 @@ void AddChief(CNCityhallDlg& window, SI32 n, SI32 title, SI32 width) {
 
 CNCityhallDlg::~CNCityhallDlg() {
     if (ClientLogic()) {
-        CDialogBase* tree = GetDialog(DLG_VILLAGETREE);
+        CDialogBase* tree = DialogHost().GetDialog(DLG_VILLAGETREE);
         if (tree && tree->m_bCreated) tree->DeleteDialog();
-        if (CDialogBase* vote = GetDialog(DLG_CITYHALLGENERALMEETING2)) vote->DeleteDialog();
+        if (CDialogBase* vote = DialogHost().GetDialog(DLG_CITYHALLGENERALMEETING2)) vote->DeleteDialog();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
@@ -55,7 +56,7 @@ void CNCityhallCapitalDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerOb
         if (village < 0) return Refuse(*this, 6006);
         const SI64 amount = cityhall::ReadMoney(*this, MAP_STOCKMONEY);
         if (amount < kMinStock) return Refuse(*this, 6007);
-        SendBody(GAMEMSG_REQUEST_STOCKBID, sVillageAmount{village, 0, amount});
+        DialogHost().SendBody(GAMEMSG_REQUEST_STOCKBID, sVillageAmount{village, 0, amount});
         SetControlText(MAP_STOCKMONEY, "");
         return;
     }
@@ -63,7 +64,7 @@ void CNCityhallCapitalDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerOb
     const SI64 amount = cityhall::ReadMoney(*this, MAP_MONEY);
     if (amount <= 0) return Refuse(*this, 1512);
     if (amount > kMaxCapital) return Refuse(*this, 1513);
-    SendBody(GAMEMSG_REQUEST_CAPITALFUND, amount);
+    DialogHost().SendBody(GAMEMSG_REQUEST_CAPITALFUND, amount);
 }
 
 // ---- base money ----
@@ -125,7 +126,7 @@ void CNCityhallSetBaseMoneyDlg::NotifyEvent(SI32 event, SI32 controlId, CControl
     const SI64 amount = cityhall::ReadMoney(*this, MAP_AMOUNT);
     if (amount <= 0) return Refuse(*this, 5991);
     if (m_siRankType <= 0) return Refuse(*this, 5992);
-    SendBody(GAMEMSG_REQUEST_SETBASEMONEY, sVillageAmount{m_siRankType, 0, amount});
+    DialogHost().SendBody(GAMEMSG_REQUEST_SETBASEMONEY, sVillageAmount{m_siRankType, 0, amount});
     SetControlText(MAP_AMOUNT, "");
 }
 
@@ -145,7 +146,7 @@ void CNCityhallDonateDlg::InitDlg() {
     SendPage();
 }
 
-void CNCityhallDonateDlg::SendPage() { SendBody(GAMEMSG_REQUEST_DONATIONLIST, sVillageKind{PlayerVillage(), m_siPage}); }
+void CNCityhallDonateDlg::SendPage() { DialogHost().SendBody(GAMEMSG_REQUEST_DONATIONLIST, sVillageKind{PlayerVillage(), m_siPage}); }
 
 void CNCityhallDonateDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != EVENT_BUTTON_CLICKED || controlId == 0) return;
@@ -180,7 +181,7 @@ void CNCityhallDonateDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok) return ministry::Notice(3890, 10161);
     const SI64 amount = cityhall::ReadMoney(*this, MAP_AMOUNT);
     if (amount < kMinDonation) return ministry::Notice(10164, 10158);
-    SendBody(GAMEMSG_REQUEST_DONATE, sVillageAmount{PlayerVillage(), 0, amount});
+    DialogHost().SendBody(GAMEMSG_REQUEST_DONATE, sVillageAmount{PlayerVillage(), 0, amount});
 }
 
 void CNCityhallDonateDlg::SetDonorList(const sDonationEntry* donors, SI32 pageCount) {

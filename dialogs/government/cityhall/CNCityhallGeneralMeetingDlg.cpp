@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100CityHallPages.h"
@@ -82,7 +83,7 @@ void CNCityhallGeneralMeetingDlg::InitDlg() {
                                              "editbox_NONAME1", "editbox_date",  "button_vote"};
     for (SI32 n = 0; n < static_cast<SI32>(std::size(kNames)); ++n) SetControlMap(n, kNames[n]);
     ShowState();
-    SendBytes(GAMEMSG_REQUEST_GENERALMEETINGINFO, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_GENERALMEETINGINFO, nullptr, 0);
 }
 
 void CNCityhallGeneralMeetingDlg::ShowState() {
@@ -139,15 +140,15 @@ void CNCityhallGeneralMeetingDlg::NotifyEvent(SI32, SI32 controlId, CControllerO
     cltGeneralMeeting* meeting = cityhall::Meeting();
     if (controlId == 0 || !client || !meeting) return;
     if (controlId == GetMappedId(MAP_SUGGEST)) {
-        CreateInterface(DLG_CITYHALLSUGGEST, false);
+        DialogHost().CreateInterface(DLG_CITYHALLSUGGEST, false);
     } else if (controlId == GetMappedId(MAP_ACCEPT)) {
         if (State(*meeting) == kNoMeeting) {
             SetMainExplain(GetTxtFromMgr(kNotOpenText));
         } else if (State(*meeting) == kProposal && Accepted(*meeting)) {
             SetMainExplain(GetTxtFromMgr(kAcceptedText));
         } else {
-            SendBytes(GAMEMSG_REQUEST_GENERALMEETINGACCEPT, nullptr, 0);
-            SendBytes(GAMEMSG_REQUEST_GENERALMEETINGINFO, nullptr, 0);
+            DialogHost().SendBytes(GAMEMSG_REQUEST_GENERALMEETINGACCEPT, nullptr, 0);
+            DialogHost().SendBytes(GAMEMSG_REQUEST_GENERALMEETINGINFO, nullptr, 0);
         }
     } else if (controlId == GetMappedId(MAP_VOTE)) {
         if (State(*meeting) == kNoMeeting) {
@@ -161,9 +162,9 @@ void CNCityhallGeneralMeetingDlg::NotifyEvent(SI32, SI32 controlId, CControllerO
         const cltPersonInfo* person = strpages::OwnPerson();
         const bool voter = person && meeting->FindVoter(person->clBI.clPerson.GetPersonID()) != nullptr;
         if (voter || (person && person->clIP.clCommon.siLevel >= kJoinLevel)) {
-            SendBytes(GAMEMSG_REQUEST_GENERALMEETINGJOIN, nullptr, 0);
-        } else if (!GetDialog(DLG_CITYHALLGENERALMEETING2)) {
-            auto* vote = OpenDialogAs<CNCityhallGeneralMeeting2Dlg>(DLG_CITYHALLGENERALMEETING2);
+            DialogHost().SendBytes(GAMEMSG_REQUEST_GENERALMEETINGJOIN, nullptr, 0);
+        } else if (!DialogHost().GetDialog(DLG_CITYHALLGENERALMEETING2)) {
+            auto* vote = DialogHost().OpenDialogAs<CNCityhallGeneralMeeting2Dlg>(DLG_CITYHALLGENERALMEETING2);
             if (vote) vote->SetViewOnly(true);
         }
     }
@@ -268,7 +269,7 @@ void CNCityhallGeneralMeeting2Dlg::Ask(SI32 textNumber, SI16 number) {
     Text(text, sizeof text, textNumber, {Value(*meeting) / 100});
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(1552), text, 1, number);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNCityhallGeneralMeeting2Dlg::SendChat() {
@@ -284,7 +285,7 @@ void CNCityhallGeneralMeeting2Dlg::SendChat() {
         UI8 body[sizeof length + kMeetingChatField] = {};
         std::memcpy(body, &length, sizeof length);
         std::memcpy(body + sizeof length, field, static_cast<size_t>(length) + 4);
-        SendBytes(GAMEMSG_REQUEST_GENERALMEETINGCHAT, body, sizeof length + static_cast<size_t>(length) + 4);
+        DialogHost().SendBytes(GAMEMSG_REQUEST_GENERALMEETINGCHAT, body, sizeof length + static_cast<size_t>(length) + 4);
     }
     input->Clear();
 }
@@ -303,14 +304,14 @@ void CNCityhallGeneralMeeting2Dlg::OnEvent(SI32 event, SI32 controlId) {
     else if (controlId == ID_OPPOSE) Ask(1554, MSG_OPPOSE);
     else if (controlId == ID_REFRESH) {
         const UI8 reserved = 0;
-        SendBytes(GAMEMSG_REQUEST_GENERALMEETINGREFRESH, &reserved, 1);
+        DialogHost().SendBytes(GAMEMSG_REQUEST_GENERALMEETINGREFRESH, &reserved, 1);
     }
 }
 
 void CNCityhallGeneralMeeting2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || (msgNumber != MSG_AGREE && msgNumber != MSG_OPPOSE)) return;
     const SI32 vote = msgNumber == MSG_AGREE ? 1 : 2;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGVOTE>(vote);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GENERALMEETINGVOTE>(vote);
 }
 
 void CNCityhallGeneralMeeting2Dlg::SetViewOnly(bool viewOnly) {
@@ -379,5 +380,5 @@ void CNGeneralMeetingLetterDlg::OnEvent(SI32 event, SI32 controlId) {
     }
     if (event != EVENT_BUTTON_CLICKED || (controlId != ID_OK && controlId != ID_CANCEL)) return;
     const sMeetingLetterAnswer answer{GetVillage(m_siIndex), controlId == ID_OK ? 1 : 2};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGLETTER>(answer);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GENERALMEETINGLETTER>(answer);
 }

@@ -10,6 +10,8 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/GovernmentHost.h"
 #include "client/input/GameInput.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
@@ -66,7 +68,7 @@ void SendOrder(UI16 type, SI16 mode, SI32 kind) {
     sGuardianOrder order{};
     order.siMode = mode;
     order.siKind = kind;
-    SendBody(type, order);
+    DialogHost().SendBody(type, order);
 }
 
 // Life "1,234/5,678" (no life shown without a maximum), level less 99 and the date of the change.
@@ -94,7 +96,7 @@ SI32 VillageMark(SI32 village) {
 
 cltVillageMark* Marks() {
     cltCommonLogic* client = ClientLogic();
-    return client ? ClientVillageMark() : nullptr;
+    return client ? GovernmentHost().GetVillageMark() : nullptr;
 }
 
 SI32 MarkCount() {
@@ -327,16 +329,16 @@ void CNCityhallEventDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*
     if (hall->clOpenStrInfo.CityHall()->siResidentNum <= 0) return SetMainExplain(GetTxtFromMgr(7555));
     switch (offer->siNumber) {
         case 1:
-            if (ClientEventVillage() == home) return SetMainExplain(GetTxtFromMgr(7556));
-            SendRequest<GAMEMSG_REQUEST_STARTVILLAGEEVENT>(SI32{1});
+            if (GovernmentHost().GetEventVillage() == home) return SetMainExplain(GetTxtFromMgr(7556));
+            DialogHost().SendRequest<GAMEMSG_REQUEST_STARTVILLAGEEVENT>(SI32{1});
             return;
-        case 2: return CreateInterface(DLG_MOFUMOFULIST, false);
-        case 3: SendRequest<GAMEMSG_REQUEST_STARTVILLAGEEVENT>(SI32{3}); return;
+        case 2: return DialogHost().CreateInterface(DLG_MOFUMOFULIST, false);
+        case 3: DialogHost().SendRequest<GAMEMSG_REQUEST_STARTVILLAGEEVENT>(SI32{3}); return;
         default: return;
     }
 }
 
 void CNCityhallEventDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kBoxNumber || m_siSelectedMark <= 0 || m_siSelectedMark > MarkCount()) return;
-    SendRequest<GAMEMSG_REQUEST_SETVILLAGEMARK>(m_siSelectedMark);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SETVILLAGEMARK>(m_siSelectedMark);
 }

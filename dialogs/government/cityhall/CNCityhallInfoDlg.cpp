@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100CityHallPages.h"
@@ -48,7 +49,7 @@ void AskPersonalPage(const char* name) {
     if (!name || !name[0] || std::strcmp(name, GetTxtFromMgr(kNobodyText)) == 0) return;
     sCommunityPageRequest request{};
     std::strncpy(request.szText, name, sizeof request.szText - 1);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(request);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(request);
 }
 
 // A share count through text 1594, whole even where the text's number takes only 32 bits: such a
@@ -213,7 +214,7 @@ void CNCityhallInfo2Dlg::Action() {
 
 void CNCityhallInfo2Dlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != EVENT_BUTTON_CLICKED || controlId == 0 || controlId != GetMappedId(MAP_ACCOUNTBOOK)) return;
-    if (ClientLogic()) CreateInterface(DLG_ACCOUNTBOOKBASE, false);
+    if (ClientLogic()) DialogHost().CreateInterface(DLG_ACCOUNTBOOKBASE, false);
 }
 
 // ---- the stock-holder tab ----
@@ -228,7 +229,7 @@ void CNCityhallStockHolderDlg::InitDlg() {
         list->SetColumn(1, 164, GetTxtFromMgr(1593));
         list->Refresh();
     }
-    SendBytes(GAMEMSG_REQUEST_VILLAGESTOCKINFO, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_VILLAGESTOCKINFO, nullptr, 0);
 }
 
 void CNCityhallStockHolderDlg::Action() {

@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -107,7 +108,7 @@ void CNCityhallResidentDlg::Ask(SI32 title, SI32 text, SI16 number) {
     if (!client || !GetFrame()) return;
     sMsgBox box{};
     box.Set(GetFrame(), GetTxtFromMgr(title), GetTxtFromMgr(text), 1, number);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNCityhallResidentDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {

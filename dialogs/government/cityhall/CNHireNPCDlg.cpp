@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg1100CityHallPages.h"
 #include "common/records/DateMoney.h"
@@ -81,7 +82,7 @@ void CNHireNPCDlg::Create() {
         m_controls.Make<CButton>(f, this, ID_FIRE, "button_NHireNPC2");
         m_controls.Make<CListBox>(f, this, ID_SLOTS, "listbox_NHireNPC");
     }
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_HIREDNPCS>(SI32{0});
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_HIREDNPCS>(SI32{0});
     if (auto* list = m_controls.Get<CListBox>(ID_SLOTS)) {
         list->Clear();
         list->SetColumn(0, 43, GetTxtFromMgr(1641));
@@ -190,7 +191,7 @@ void CNHireNPCDlg::SendHire(SI32 kind) {
     body.siVillage = hall ? hall->siOpenVillage : 0;
     body.siSlot = SelectedSlot();
     body.siKind = kind;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_HIRENPC>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_HIRENPC>(body);
 }
 
 void CNHireNPCDlg::OnEvent(SI32 event, SI32 controlId) {

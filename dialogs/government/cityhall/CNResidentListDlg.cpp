@@ -5,6 +5,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg1100CityHall.h"
 #include "common/protocol/Msg6000Community.h"
 #include "common/records/DateMoney.h"
@@ -57,7 +58,7 @@ void DateText(char* out, size_t size, SI32 word) {
 void AskList(SI32 order) {
     if (cltCityHallManager* hall = cityhall::Hall()) hall->bResidentsChanged = false;
     const sResidentListRequest request{cityhall::HallVillage(), order};
-    SendBytes(GAMEMSG_REQUEST_RESIDENTLIST, &request, sizeof request);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_RESIDENTLIST, &request, sizeof request);
 }
 
 }  // namespace
@@ -148,13 +149,13 @@ void CNResidentListDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_INFO_BUTTON: {
             sResidentInfoRequest request{village, {}};
             std::strncpy(request.szName, typed ? typed : "", sizeof request.szName - 1);
-            SendBytes(GAMEMSG_REQUEST_RESIDENTINFO, &request, sizeof request);
+            DialogHost().SendBytes(GAMEMSG_REQUEST_RESIDENTINFO, &request, sizeof request);
             return;
         }
         case ID_MINIHOME: {
             sCommunityPageRequest request{0, {}};
             std::strncpy(request.szText, typed ? typed : "", sizeof request.szText - 1);
-            SendBytes(GAMEMSG_REQUEST_COMMUNITYPAGE, &request, sizeof request);
+            DialogHost().SendBytes(GAMEMSG_REQUEST_COMMUNITYPAGE, &request, sizeof request);
             return;
         }
         case ID_EXPEL: {
@@ -163,7 +164,7 @@ void CNResidentListDlg::OnEvent(SI32 event, SI32 controlId) {
                 box.Set(this, GetTxtFromMgr(kExpelTitle), GetTxtFromMgr(kExpelQuestion), 1, MSG_EXPEL);
             else
                 box.Set(this, GetTxtFromMgr(kExpelTitle), GetTxtFromMgr(kNoneFoundText), 0, MSG_NONE_FOUND);
-            PushMsgBox(&box, nullptr, 0);
+            DialogHost().PushMsgBox(&box, nullptr, 0);
             return;
         }
         case ID_SETSCORE: {
@@ -172,7 +173,7 @@ void CNResidentListDlg::OnEvent(SI32 event, SI32 controlId) {
                                                    kScoreDigits);
             if (score <= 0) return;
             const sResidentScoreRequest request{village, FoundPerson(), static_cast<SI32>(score)};
-            SendBytes(GAMEMSG_REQUEST_RESIDENTSCORE, &request, sizeof request);
+            DialogHost().SendBytes(GAMEMSG_REQUEST_RESIDENTSCORE, &request, sizeof request);
             return;
         }
         default: return;

@@ -2,6 +2,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
@@ -13,17 +14,17 @@
 namespace cityhall {
 
 void SendVillage(UI16 type, SI32 village) {
-    SendBody(type, village);
+    DialogHost().SendBody(type, village);
 }
 
 void SendRank(UI16 type, SI32 rankType, SI32 village) {
     sBytePair rank;
     rank.Set(rankType, village);
-    SendBody(type, rank);
+    DialogHost().SendBody(type, rank);
 }
 
 void SendPerson(UI16 type, SI32 village, SI32 personId) {
-    SendBody(type, sVillagePerson{village, personId});
+    DialogHost().SendBody(type, sVillagePerson{village, personId});
 }
 
 bool OpenAt(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entry, SI16 index,
@@ -51,7 +52,7 @@ void AskPage(const CNStrTabDlg& page, const char* title, const char* text, SI16 
     if (!client || !page.GetFrame()) return;
     sMsgBox box{};
     box.Set(page.GetFrame(), title, text, 1, number);
-    PushMsgBox(&box, data, length);
+    DialogHost().PushMsgBox(&box, data, length);
 }
 
 bool ChiefOrRefuse(CNStrTabDlg& page) {

@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
@@ -31,7 +32,7 @@ constexpr UI32 kValueLock = 720;
 platform::SYSTEMTIME Now() {
     platform::SYSTEMTIME now{};
     if (ClientLogic())
-        ClientServerTime(&now);
+        DialogHost().GetServerTime(&now);
     else
         platform::GetLocalTime(&now);
     return now;
@@ -108,7 +109,7 @@ void CNByungzoDlg::Create() {
     for (SI16 i = 0; i < 3; ++i)
         if (CControllerObj* radio = m_controls.Get(static_cast<SI16>(ID_RADIO_FIRST + i))) radio->Enable(m_bMinister);
     EnableCombos(false);
-    SendBytes(GAMEMSG_REQUEST_GETBYUNGZOINFO, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_GETBYUNGZOINFO, nullptr, 0);
     ReportOpen(kOpenCondition);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
 }
@@ -291,7 +292,7 @@ void CNByungzoDlg::Set() {
     set.siWarDate = m_siWarTime;
     set.siSetCount = m_uiSetCount;
     set.siWarStrength = m_siWarValue;
-    SendRequest<GAMEMSG_REQUEST_SETBYUNGZOINFO>(set);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SETBYUNGZOINFO>(set);
     m_bSetSent = true;
 }
 
@@ -304,7 +305,7 @@ void CNByungzoDlg::SetGreetingAndChoice() {
     sByungzoSetInfo2 set{};
     if (!ReadGreeting(ID_GREETING, set.szGreeting)) return;
     set.siRate = m_siChoice;
-    if (c) SendRequest<GAMEMSG_REQUEST_SETBYUNGZOINFO2>(set);
+    if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_SETBYUNGZOINFO2>(set);
 }
 
 void CNByungzoDlg::OnEvent(SI32 event, SI32 controlId) {

@@ -7,6 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
@@ -85,7 +86,7 @@ void CNGongzoDlg::Create() {
         m_controls.Grey(ID_WHISPER);
     }
     for (SI16 id = ID_ROW_FIRST; id <= ID_APPLY; ++id) m_controls.Enable(id, m_bMinister);
-    SendBytes(GAMEMSG_REQUEST_GETGONGZOINFO, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_GETGONGZOINFO, nullptr, 0);
     ReportOpen(kOpenCondition);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
     m_siMode = MODE_WEAPON;
@@ -201,14 +202,14 @@ void CNGongzoDlg::Apply() {
     std::snprintf(title, sizeof title, "%s", GetTxtFromMgr(2056));
     sMsgBox box{};
     box.Set(this, title, GetTxtFromMgr(2055), 1, kConfirmBox);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNGongzoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (msgNumber != kConfirmBox) return;
     cltCommonLogic* c = ClientLogic();
     if (!ok) {
-        SendBytes(GAMEMSG_REQUEST_GETGONGZOINFO, nullptr, 0);
+        DialogHost().SendBytes(GAMEMSG_REQUEST_GETGONGZOINFO, nullptr, 0);
         return;
     }
     sGongzoSetInfo set{};
@@ -217,7 +218,7 @@ void CNGongzoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     set.siArmourPool = m_siArmourPool;
     for (SI32 i = 1; i < GONGZO_RATE_CLASSES; ++i) set.siRate[i] = m_siValues[i];
     set.siValue = m_siRate;
-    if (c) SendRequest<GAMEMSG_REQUEST_SETGONGZOINFO>(set);
+    if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_SETGONGZOINFO>(set);
     m_bSetSent = true;
 }
 
@@ -242,7 +243,7 @@ void CNGongzoDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_PAGE: SendPersonalPage(); break;
         case ID_WHISPER: Whisper(); break;
         case ID_HELP:
-            ShowClientHelp("NULL");
+            DialogHost().ShowHelp("NULL");
             break;
         case ID_RATE_UP: ChangeRate(kStep); break;
         case ID_RATE_DOWN: ChangeRate(-kStep); break;

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltVillageManager.h"
@@ -40,7 +41,7 @@ void SendSetAngel(SI32 index, bool appoint) {
     sHozoSetAngel body{};
     body.siIndex = index;
     body.uiAppoint = appoint ? 1 : 0;
-    SendRequest<GAMEMSG_REQUEST_HOZO_SET2>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_HOZO_SET2>(body);
 }
 
 void MoneyText(SI64 value, char* out, size_t size) {
@@ -128,7 +129,7 @@ void CNHozoBaseDlg::Create() {
     } else {
         if (CControllerObj* set = m_controls.Get(ID_SET)) set->Enable(false);
     }
-    SendBytes(GAMEMSG_REQUEST_GETHOZOINFO, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_GETHOZOINFO, nullptr, 0);
     ReportOpen(kOpenCondition);
     Show(true);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
@@ -164,7 +165,7 @@ void CNHozoBaseDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_PAGE: SendPersonalPage(); break;
         case ID_WHISPER: Whisper(); break;
         case ID_HELP:
-            ShowClientHelp("hozo");
+            DialogHost().ShowHelp("hozo");
             break;
         case ID_SET:
             if (m_bMinister) Set();
@@ -263,7 +264,7 @@ void CNHozoBaseDlg::Set() {
         return;
     }
     if (!ReadGreeting(ID_GREETING, set.szGreeting)) return;
-    SendRequest<GAMEMSG_REQUEST_SETHOZOINFO>(set);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SETHOZOINFO>(set);
     m_bSetSent = true;
 }
 
@@ -379,12 +380,12 @@ void CNHozoAngelDlg::OnEvent(SI32 event, SI32 controlId) {
     if (event != EVENT_BUTTON_CLICKED) return;
     if (controlId == 2029) {
         if (GovernmentRank() == CNHozoBaseDlg::kRank)
-            SendBytes(GAMEMSG_REQUEST_HOZO_LIST1, nullptr, 0);
+            DialogHost().SendBytes(GAMEMSG_REQUEST_HOZO_LIST1, nullptr, 0);
         else
             Notice(2100, 2101);
     } else if (controlId == 2030) {
         ReportOpen(kAngelListCondition);
-        SendBytes(GAMEMSG_REQUEST_HOZO_LIST2, nullptr, 0);
+        DialogHost().SendBytes(GAMEMSG_REQUEST_HOZO_LIST2, nullptr, 0);
     }
 }
 
@@ -451,13 +452,13 @@ void CNHozoBankruptcyDlg::OnEvent(SI32 event, SI32 controlId) {
     FormatText(text, sizeof text, 6056, {m_siChosen});
     sMsgBox box{};
     box.Set(m_pBase, title, text, 1, kBankruptcyBox);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNHozoBankruptcyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kBankruptcyBox) return;
     const SI32 value = m_siChosen;
-    SendRequest<GAMEMSG_REQUEST_HOZO_SETBANKRUPTCY>(value);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_HOZO_SETBANKRUPTCY>(value);
     ShowSetting(value, Today());
 }
 
@@ -583,7 +584,7 @@ void CNHozoAppointmentDlg::OnEvent(SI32 event, SI32 controlId) {
             if (selected) {
                 sCommunityPageRequest request{};
                 std::memcpy(request.szText, m_clEntries[m_siSelected].szName, sizeof request.szText);
-                SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(request);
+                DialogHost().SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(request);
             }
             break;
         default: break;

@@ -9,6 +9,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg0100WhisperAnswer.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
@@ -87,7 +88,7 @@ void CNHyungzoBaseDlg::Create() {
         m_controls.Grey(ID_SET);
     }
     ReportOpen(kLookJustice);
-    SendBytes(GAMEMSG_REQUEST_GETHYUNGZOINFO, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_GETHYUNGZOINFO, nullptr, 0);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
     Show(true);
 }
@@ -139,7 +140,7 @@ void CNHyungzoBaseDlg::OnEvent(SI32 event, SI32 controlId) {
     switch (controlId) {
         case ID_CLOSE: DeleteDialog(); break;
         case ID_HELP:
-            ShowClientHelp("NULL");
+            DialogHost().ShowHelp("NULL");
             break;
         case ID_PAGE: SendPersonalPage(); break;
         case ID_WHISPER: Whisper(); break;
@@ -155,7 +156,7 @@ void CNHyungzoBaseDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_TAB_POLICE:
             ReportOpen(kPoliceClick);
             ShowPage(4);
-            SendBytes(GAMEMSG_REQUEST_HYUNGZO_LIST1, nullptr, 0);
+            DialogHost().SendBytes(GAMEMSG_REQUEST_HYUNGZO_LIST1, nullptr, 0);
             break;
         default: break;
     }
@@ -165,7 +166,7 @@ void CNHyungzoBaseDlg::Set() {
     sHyungzoSetInfo set{};
     if (!m_pMain || !m_pMain->ReadValues(set.siValue)) return;
     if (!ReadGreeting(ID_GREETING, set.szGreeting)) return;
-    SendRequest<GAMEMSG_REQUEST_SETHYUNGZOINFO>(set);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SETHYUNGZOINFO>(set);
     m_bSetSent = true;
 }
 
@@ -174,7 +175,7 @@ void CNHyungzoBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
     char name[kNameSize] = {};
     std::memcpy(name, data, strnlen(reinterpret_cast<const char*>(data),
                                     std::min<size_t>(static_cast<size_t>(dataLength), kNameSize - 1)));
-    SendRequest<GAMEMSG_REQUEST_REPORTUSER>(name);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_REPORTUSER>(name);
     if (m_pUser) m_pUser->ClearAccused();
 }
 

@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/government/ministry/CNHyungzoBaseDlg.h"
@@ -75,7 +76,7 @@ void SendPrison(SI32 minutes, const char* name, const char* reason) {
     record.siSeconds = minutes;  // the request carries minutes where the record keeps seconds
     Take(record.szName, name, kNameChars);
     Take(record.szReason, reason, kReasonChars);
-    SendRequest<GAMEMSG_REQUEST_HYUNGZO_PRISON>(record);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_HYUNGZO_PRISON>(record);
 }
 
 void SendCriminal(const char* name, const char* reason, bool add) {
@@ -83,7 +84,7 @@ void SendCriminal(const char* name, const char* reason, bool add) {
     Take(request.szName, name, kNameChars);
     Take(request.szReason, reason, kReasonChars);
     request.uiAdd = add ? 1 : 0;
-    SendRequest<GAMEMSG_REQUEST_HYUNGZO_SETCRIMINAL>(request);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_HYUNGZO_SETCRIMINAL>(request);
 }
 
 }  // namespace hyungzo
@@ -269,7 +270,7 @@ void CNHyungzoUserDlg::OnEvent(SI32 event, SI32 controlId) {
     if (event != EVENT_BUTTON_CLICKED) return;
     switch (controlId) {
         case ID_HELP:
-            ShowClientHelp("accusation");
+            DialogHost().ShowHelp("accusation");
             break;
         case ID_ACCUSE: Accuse(); break;
         case ID_IMPRISON: Imprison(); break;
@@ -294,7 +295,7 @@ void CNHyungzoUserDlg::Accuse() {
     FillTextTemplate(text, sizeof text, GetTxtFromMgr(2041), "user", static_cast<const char*>(name), "min", "5");
     sMsgBox request{};
     request.Set(GetParent(), title, text, MSGBOX_KIND_OKCANCEL, CNHyungzoBaseDlg::kAccuseBox);
-    PushMsgBox(&request, reinterpret_cast<const UI8*>(name), sizeof name);
+    DialogHost().PushMsgBox(&request, reinterpret_cast<const UI8*>(name), sizeof name);
 }
 
 void CNHyungzoUserDlg::Imprison() {
@@ -373,7 +374,7 @@ void CNHyungzoPoliceDlg::OnEvent(SI32 event, SI32 controlId) {
         sHyungzoSetPolice request{};
         Take(request.szName, name, kNameChars);
         request.uiAppoint = appoint ? 1 : 0;
-        if (client) SendRequest<GAMEMSG_REQUEST_HYUNGZO_SETPOLICE>(request);
+        if (client) DialogHost().SendRequest<GAMEMSG_REQUEST_HYUNGZO_SETPOLICE>(request);
     };
     switch (controlId) {
         case ID_APPOINT:
@@ -385,7 +386,7 @@ void CNHyungzoPoliceDlg::OnEvent(SI32 event, SI32 controlId) {
             if (name && hyungzo::IsMinister()) setPolice(name, false);
             break;
         }
-        case ID_CRIMINALS: SendBytes(GAMEMSG_REQUEST_HYUNGZO_LIST2, nullptr, 0); break;
+        case ID_CRIMINALS: DialogHost().SendBytes(GAMEMSG_REQUEST_HYUNGZO_LIST2, nullptr, 0); break;
         case ID_ADD:
             // anyone may name a criminal
             if (BoxText(m_controls, ID_CRIMINAL)[0] && BoxText(m_controls, ID_REASON)[0])

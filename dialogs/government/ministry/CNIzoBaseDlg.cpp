@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/records/DateMoney.h"
 #include "interface/CButton.h"
@@ -95,7 +96,7 @@ void CNIzoBaseDlg::Create() {
         m_pPrice->EnableButton(CNIzoPriceValueDlg::ID_UP, false);
         m_pPrice->EnableButton(CNIzoPriceValueDlg::ID_DOWN, false);
     }
-    SendBytes(GAMEMSG_REQUEST_GETIZOINFO, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_GETIZOINFO, nullptr, 0);
     ReportOpen(kOpenCondition);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
 }
@@ -198,7 +199,7 @@ void CNIzoBaseDlg::OnEvent(SI32 event, SI32 controlId) {
             break;
         case ID_CLOSE: DeleteDialog(); break;
         case ID_HELP:
-            ShowClientHelp("NULL");
+            DialogHost().ShowHelp("NULL");
             break;
         default: break;
     }
@@ -243,7 +244,7 @@ void CNIzoBaseDlg::Set() {
     set.siTaxRate = m_pTax->siTaxRate;
     set.siPriceDropRate = m_pMarket->siDropRate;
     set.siSecondRate = second ? price.siSecondRate : 0;
-    SendRequest<GAMEMSG_REQUEST_SETIZOINFO>(set);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SETIZOINFO>(set);
     m_bSetSent = true;
 }
 

@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
@@ -87,7 +88,7 @@ void CNYezoBaseDlg::Create() {
         m_pWar->SetEditFormat(kRightFormat);
         if (CControllerObj* combo = m_pWar->GetControl(CNYezoJapanWarDlg::ID_COMBO)) combo->Enable(false);
     }
-    SendBytes(GAMEMSG_REQUEST_GETYEZOINFO, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_GETYEZOINFO, nullptr, 0);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
 }
 
@@ -148,7 +149,7 @@ void CNYezoBaseDlg::Set() {
     sYezoSetInfo set{};
     if (!m_pWar || !m_pWar->ReadValues(set.siWarValue, set.siVillage)) return;
     if (!ReadGreeting(ID_GREETING, set.szGreeting)) return;
-    SendRequest<GAMEMSG_REQUEST_SETYEZOINFO>(set);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SETYEZOINFO>(set);
     m_bSetSent = true;
 }
 
@@ -295,11 +296,11 @@ void CNYezoAngelDlg::OnEvent(SI32 event, SI32 controlId) {
     if (controlId == 2200) {
         // the server takes the applicant list only from the household minister
         if (GovernmentRank() == CNYezoBaseDlg::kRank)
-            SendBytes(GAMEMSG_REQUEST_HOZO_LIST1, nullptr, 0);
+            DialogHost().SendBytes(GAMEMSG_REQUEST_HOZO_LIST1, nullptr, 0);
         else
             Notice(2100, 2101);
     } else if (controlId == 2201) {
-        SendBytes(GAMEMSG_REQUEST_HOZO_LIST2, nullptr, 0);
+        DialogHost().SendBytes(GAMEMSG_REQUEST_HOZO_LIST2, nullptr, 0);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/GovernmentHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -84,7 +86,7 @@ void Notice(SI32 title, SI32 text, std::initializer_list<cltDataTextArg> args) {
         std::snprintf(body, sizeof body, "%s", GetTxtFromMgr(text));
     else
         FormatText(body, sizeof body, text, args);
-    ShowNotifyText(title, body);
+    DialogHost().ShowNotifyText(title, body);
 }
 
 bool DayText(SI32 days, char* out, size_t size) {
@@ -124,7 +126,7 @@ void SendAngelApply(bool apply, SI32 index) {
     sHozoAngelApply body{};
     body.uiApply = apply ? 1 : 0;
     body.siIndex = index;
-    SendRequest<GAMEMSG_REQUEST_HOZO_SET1>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_HOZO_SET1>(body);
 }
 
 void ReportOpen(SI32 condition) {
@@ -218,13 +220,13 @@ bool CNMinistryBaseDlg::ReadGreeting(SI16 greetingId, char* out) {
 }
 
 void CNMinistryBaseDlg::Whisper() const {
-    if (cltCommonLogic* client = ClientLogic(); client && m_szName[0]) SendWhisperToName(m_szName, nullptr);
+    if (cltCommonLogic* client = ClientLogic(); client && m_szName[0]) GovernmentHost().SendWhisperToName(m_szName, nullptr);
 }
 
 void CNMinistryBaseDlg::SendPersonalPage() const {
     sCommunityPageRequest request{};
     std::memcpy(request.szText, m_szName, sizeof request.szText);
-    SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(request);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(request);
 }
 
 void CNMinistryBaseDlg::DecideMinister(SI32 rank, SI16 greetingId) {

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
@@ -84,7 +85,7 @@ void CNVardunDlg::Create() {
     }
     if (auto* box = m_controls.Get<CEditBox>(ID_NAME); box && !m_bMinister) box->SetReadOnly(true);
     if (auto* fund = m_controls.Get<CEditBox>(ID_FUND)) fund->SetReadOnly(true);
-    SendBytes(GAMEMSG_REQUEST_GETVARDUNINFO, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_GETVARDUNINFO, nullptr, 0);
     ReportOpen(kOpenOffice);
     m_controls.Show(ID_YEZO, false);
     m_siMinistry = 0;
@@ -148,17 +149,17 @@ void CNVardunDlg::OnEvent(SI32 event, SI32 controlId) {
             if (!m_bMinister) break;
             sVardunSetInfo set{};
             if (!ReadGreeting(ID_GREETING, set.szGreeting)) break;
-            if (client) SendRequest<GAMEMSG_REQUEST_SETVARDUNINFO>(set);
+            if (client) DialogHost().SendRequest<GAMEMSG_REQUEST_SETVARDUNINFO>(set);
             m_bSetSent = true;
             break;
         }
         case ID_POLICY:
             // built when closed, closed when built
-            if (client) CreateInterface(DLG_VARDUNPOLICY, false);
+            if (client) DialogHost().CreateInterface(DLG_VARDUNPOLICY, false);
             break;
         case ID_SIEGE:
-            if (client && !GetDialog(DLG_VARDUNSIEGE))
-                CreateInterface(DLG_VARDUNSIEGE, false);
+            if (client && !DialogHost().GetDialog(DLG_VARDUNSIEGE))
+                DialogHost().CreateInterface(DLG_VARDUNSIEGE, false);
             break;
         default: break;
     }
@@ -174,7 +175,7 @@ void CNVardunDlg::AskMinister(SI16 box) {
     sMsgBox request{};
     request.Set(this, GetTxtFromMgr(appoint ? 5516 : 5514), GetTxtFromMgr(appoint ? 5517 : 5515), MSGBOX_KIND_OKCANCEL,
                 box);
-    if (ClientLogic()) PushMsgBox(&request, reinterpret_cast<const UI8*>(name), sizeof name);
+    if (ClientLogic()) DialogHost().PushMsgBox(&request, reinterpret_cast<const UI8*>(name), sizeof name);
 }
 
 void CNVardunDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -185,7 +186,7 @@ void CNVardunDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength)
     std::memcpy(set.szName, data, strnlen(reinterpret_cast<const char*>(data),
                                           std::min<size_t>(static_cast<size_t>(dataLength), kNameChars)));
     set.uiDismiss = msgNumber == kDismissBox ? 1 : 0;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SETMINISTER>(set);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_SETMINISTER>(set);
 }
 
 // ---- the policy dialog ----
@@ -229,7 +230,7 @@ void CNVardunPolicyDlg::Create() {
             combo->SetCurSel(0, false);
         }
     Lock(true);
-    SendBytes(GAMEMSG_REQUEST_GETVARDUNPOLICY, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_GETVARDUNPOLICY, nullptr, 0);
     ReportOpen(kOpenPolicy);
 }
 
@@ -261,12 +262,12 @@ void CNVardunPolicyDlg::OnEvent(SI32 event, SI32 controlId) {
     FormatText(text, sizeof text, 6918, {static_cast<SI32>(m_siFirst), static_cast<SI32>(m_siSecond)});
     sMsgBox request{};
     request.Set(this, GetTxtFromMgr(6917), text, MSGBOX_KIND_OKCANCEL, kSetBox);
-    if (ClientLogic()) PushMsgBox(&request, nullptr, 0);
+    if (ClientLogic()) DialogHost().PushMsgBox(&request, nullptr, 0);
 }
 
 void CNVardunPolicyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kSetBox) return;
     const sVardunPolicy policy{m_siFirst, m_siSecond};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SETVARDUNPOLICY>(policy);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_SETVARDUNPOLICY>(policy);
     Lock(true);
 }

@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg5100VillagePage.h"
@@ -252,7 +253,7 @@ void CNVardunSiegeListDlg::Refresh() {
         return;
     }
     platform::SYSTEMTIME now{};
-    ClientServerTime(&now);
+    DialogHost().GetServerTime(&now);
     NDate today;
     today.Set(now.wYear, static_cast<UI8>(now.wMonth), static_cast<UI8>(now.wDay));
     const SI32 todayNumber = today.GetDayNumber();

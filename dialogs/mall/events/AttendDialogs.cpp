@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg7900EventQuest.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
@@ -84,7 +85,7 @@ void CNAttendCheckDlg::SetShowMode(UI8 mode) {
         m_rcFullRect[2] = m_siWidth;
         m_rcFullRect[3] = m_siHeight;
         cltCommonLogic* c = ClientLogic();
-        const bool fullScreen = c && IsClientFullScreen();
+        const bool fullScreen = c && DialogHost().IsFullScreen();
         m_siX = fullScreen ? kIconFullX : kIconX;
         m_siY = fullScreen ? kIconFullY : kIconY;
         m_siWidth = m_siHeight = kIconSize;
@@ -106,11 +107,11 @@ void CNAttendCheckDlg::SetShowMode(UI8 mode) {
 }
 
 void CNAttendCheckDlg::RequestStamp() {
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ATTENDANCE_STAMP>(sRequest_Attendance{1});
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_ATTENDANCE_STAMP>(sRequest_Attendance{1});
 }
 
 void CNAttendCheckDlg::RequestReward() {
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ATTENDANCE_REWARD>(sRequest_Attendance{3});
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_ATTENDANCE_REWARD>(sRequest_Attendance{3});
 }
 
 void CNAttendCheckDlg::OnEvent(SI32 event, SI32 id) {
@@ -226,6 +227,6 @@ void CNAttendNoticeDlg::OnEvent(SI32 event, SI32 id) {
     }
     if (id != ID_STAMP || event != EVENT_BUTTON_CLICKED) return;
     if (ClientLogic())
-        if (auto* board = OpenDialogAs<CNAttendCheckDlg>(CNAttendCheckDlg::kIndex)) board->SetShowMode(1);
+        if (auto* board = DialogHost().OpenDialogAs<CNAttendCheckDlg>(CNAttendCheckDlg::kIndex)) board->SetShowMode(1);
     DeleteDialog();
 }

@@ -5,6 +5,7 @@
 
 #include "NLib/Managers.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/combat/cltMagicManager.h"
@@ -89,7 +90,7 @@ void CNMagicCoolTimeDlg::Create() {
     for (SI16 id = ID_REMAIN1; id <= ID_BUF2_COOL; ++id) ShowControl(id, false);
     if (cltCommonLogic* client = ClientLogic()) {
         m_siX = ToSI16(client->GetScreenXSize() - m_siWidth - 10);
-        m_siY = ToSI16(ClientScreenYSize() - m_siHeight - 60);
+        m_siY = ToSI16(DialogHost().GetScreenYSize() - m_siHeight - 60);
     }
     // nothing of the dialog itself takes the mouse
     m_siWidth = 0;

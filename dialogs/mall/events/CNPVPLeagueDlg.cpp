@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg8100EventRequests.h"
@@ -34,7 +35,7 @@ bool EventRuns(const char* name) {
     cltEventTimeManager* events = MainManager<cltEventTimeManager>();
     if (!c || !events) return false;
     platform::SYSTEMTIME now{};
-    ClientServerTime(&now);
+    DialogHost().GetServerTime(&now);
     return events->IsEventTime(name, &now);
 }
 
@@ -106,7 +107,7 @@ void CNPVPLeagueDlg::Create() {
         SetFormat(ID_GRADE, 37);
     }
     SetFormat(ID_SCORE, 5);
-    if (cltCommonLogic* c = ClientLogic(); c && me) SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_DIALOG>();
+    if (cltCommonLogic* c = ClientLogic(); c && me) DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_DIALOG>();
     Show(true);
 }
 
@@ -180,6 +181,6 @@ void CNPVPLeagueDlg::RequestCancel() {
 void CNPVPLeagueDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     cltCommonLogic* c = ClientLogic();
     if (!ok || !c || !Player()) return;
-    if (msgNumber == BOX_JOIN) SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_JOIN>();
-    else if (msgNumber == BOX_CANCEL) SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_CANCEL>();
+    if (msgNumber == BOX_JOIN) DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_JOIN>();
+    else if (msgNumber == BOX_CANCEL) DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_CANCEL>();
 }

@@ -3,6 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg8100EventRequests.h"
 #include "common/records/FixedText.h"
@@ -21,7 +22,7 @@ void CNValantineDlg::Create() {
     if (!Build(kIndex, Layout())) return;
     if (const cltCommonLogic* c = ClientLogic()) {
         m_siX = static_cast<SI16>((c->GetScreenXSize() - m_siWidth) / 2 + 40);
-        m_siY = static_cast<SI16>((ClientScreenYSize() - m_siHeight) / 2);
+        m_siY = static_cast<SI16>((DialogHost().GetScreenYSize() - m_siHeight) / 2);
     }
     Show(true);
 }
@@ -30,7 +31,7 @@ void CNValantineDlg::Answer(SI16 answer) {
     cltCommonLogic* c = ClientLogic();
     sMsgValentineAnswer body{};
     body.siAnswer = answer;
-    if (c) SendRequest<GAMEMSG_REQUEST_HEADMARK_SET>(body);
+    if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_HEADMARK_SET>(body);
     DeleteDialog();
     if (answer == 0 || !c) return;
     const cltItemManager* items = MainManager<cltItemManager>(c);

@@ -4,6 +4,8 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MallHost.h"
 #include "common/protocol/Msg8100ElixirRequests.h"
 #include "common/records/FixedText.h"
 #include "dialogs/mall/events/ElixirDialogs.h"
@@ -38,7 +40,7 @@ void CNYesOrNoDlg::OpenResidentInvite(const char* name, SI32 village) {
     MallCopyText(m_szInviterName, sizeof m_szInviterName, name);  // a 20-byte name keeps every byte
     m_siVillageUnique = village;
     cltCommonLogic* c = ClientLogic();
-    const char* villageName = c ? GetClientVillageName(village) : nullptr;
+    const char* villageName = c ? MallHost().GetVillageName(village) : nullptr;
     Text512 text;
     text.Copy(GetTxtFromMgr(8917));
     text.Replace("#name#", m_szInviterName);
@@ -58,14 +60,14 @@ void CNYesOrNoDlg::Execute() {
             sApplyResidentByLetterRequest body;
             body.siVillage = m_siVillageUnique;
             std::memcpy(body.szName, m_szInviterName, sizeof body.szName);
-            SendRequest<GAMEMSG_REQUEST_APPLYRESIDENTBYLETTER>(body);
+            DialogHost().SendRequest<GAMEMSG_REQUEST_APPLYRESIDENTBYLETTER>(body);
             break;
         }
         case MODE_QUESTION_PENDING:
-            SendRequest<GAMEMSG_REQUEST_QUESTION_DELETE>(sQuestionDeleteRequest{});
+            DialogHost().SendRequest<GAMEMSG_REQUEST_QUESTION_DELETE>(sQuestionDeleteRequest{});
             break;
         case MODE_ELIXIR_REPLACE:
-            if (auto* use = GetDialogAs<CNElixirUseDlg>(CNElixirUseDlg::kIndex)) use->SendUse();
+            if (auto* use = DialogHost().GetDialogAs<CNElixirUseDlg>(CNElixirUseDlg::kIndex)) use->SendUse();
             break;
         default:
             break;

@@ -10,6 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -116,7 +117,7 @@ void CNElixirStatusDlg::Create() {
     if (!Build(kIndex, Layout())) return;
     cltCommonLogic* c = ClientLogic();
     // beside the character status window, on the side of the screen with room
-    if (const CDialogBase* status = c ? GetDialog(DLG_CHARSTATUS) : nullptr) {
+    if (const CDialogBase* status = c ? DialogHost().GetDialog(DLG_CHARSTATUS) : nullptr) {
         const bool right = status->m_siX > c->GetScreenXSize() / 2;
         m_siX = static_cast<SI16>(right ? status->m_siX - m_siWidth : status->m_siX + status->m_siWidth);
         m_siY = status->m_siY;
@@ -184,7 +185,7 @@ void CNElixirStatusDlg::OnEvent(SI32, SI32 id) {
 void CNElixirStatusDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (msgNumber != 0 || !ok) return;
     if (m_clReceived.siBonus <= 0 || m_clReceived.siBonus == m_clEdited.siBonus) return;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ELIXIR_SET>(ElixirRequestOf(m_clEdited));
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_ELIXIR_SET>(ElixirRequestOf(m_clEdited));
     EnableControl(ID_APPLY, false);
 }
 
@@ -246,7 +247,7 @@ void CNElixirUseDlg::Confirm() {
     cltCommonLogic* c = ClientLogic();
     const cltCharClient* me = Player();
     if (c && me && me->clState.uiElixir) {
-        if (auto* prompt = OpenDialogAs<CNYesOrNoDlg>(CNYesOrNoDlg::kIndex)) prompt->OpenElixirReplace();
+        if (auto* prompt = DialogHost().OpenDialogAs<CNYesOrNoDlg>(CNYesOrNoDlg::kIndex)) prompt->OpenElixirReplace();
         return;
     }
     SendUse();
@@ -287,7 +288,7 @@ void CNElixirUseDlg::SendUse() {
     body.siWaterNum = need;
     body.clElixir.uiMultiple = static_cast<UI8>(multiple);
     body.uiForm = ELIXIR_REQUEST_USE;
-    SendRequest<GAMEMSG_REQUEST_ELIXIR_SET>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_ELIXIR_SET>(body);
 }
 
 void CNElixirUseDlg::OnEvent(SI32 event, SI32 id) {
@@ -341,7 +342,7 @@ void CNElixirNPCDlg::Create() {
     SI16 type = 0, unique = 0, para1 = 0, para2 = 0;
     if (person && quests && person->clQuestInfo.IsQuestGoing(*quests, kVisitQuest, &type, &unique, &para1, &para2) &&
         para1 == npc)
-        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(sMsgQuestProgress{type, unique, static_cast<SI16>(kVisitQuest), para1, para2});
+        DialogHost().SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(sMsgQuestProgress{type, unique, static_cast<SI16>(kVisitQuest), para1, para2});
     m_siX = 450;
     m_siY = 300;
     Show(true);
@@ -372,7 +373,7 @@ void CNElixirNPCDlg::SelectType() {
     const SI32 type = combo->GetItemData(combo->m_siSelected);
     if (type < 0) return;
     m_siItemType = type;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ELIXIR_RATELIST>(sElixirRateListRequest{type});
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_ELIXIR_RATELIST>(sElixirRateListRequest{type});
     RefreshInventory();
     if (auto* picture = Get<CListView>(ID_PICTURE)) picture->Clear();
 }
@@ -491,7 +492,7 @@ void CNElixirNPCDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
         const SI32 unique = person->clCharItem.clItem[m_siSelectedSlot].siUnique;
         if (unique > 0) {
             if (ClientLogic())
-                SendRequest<GAMEMSG_REQUEST_ELIXIR_EXCHANGE>(sElixirExchangeRequest{unique, m_siSelectedSlot});
+                DialogHost().SendRequest<GAMEMSG_REQUEST_ELIXIR_EXCHANGE>(sElixirExchangeRequest{unique, m_siSelectedSlot});
             m_siSelectedSlot = 0;
         }
     }

@@ -10,6 +10,8 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MallHost.h"
 #include "client/input/GameInput.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -78,7 +80,7 @@ std::vector<sMallControl> Controls(bool tree) {
 const sEventStructureBuild& BuildOfTarget() {
     cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
-    const SI32 id = c ? GetClientGameInput()->GetMouse().siHoverCharId : 0;
+    const SI32 id = c ? MallHost().GetGameInput()->GetMouse().siHoverCharId : 0;
     const cltCharCommon* target = chars && chars->IsValidCharId(id) ? chars->GetChar(id) : nullptr;
     const SI32 kind = target ? target->GetKind() : 0;
     for (const sEventStructureBuild& b : kBuilds) {
@@ -171,7 +173,7 @@ void CNChristnasEventDlg::LoadMaterials(SI32 key, const sEventStructure& record)
     sEventStructureRequest ask{};
     ask.siMapType = strpages::MapVillageOf(me);
     ask.siEventKind = m_siEventKind;
-    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_STATUS>(ask);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_STATUS>(ask);
 
     for (SI32 i = 0; i < kMaterials && items; ++i) {
         const sEventStructureItem& m = record.clItem[i];
@@ -265,7 +267,7 @@ void CNChristnasEventDlg::Donate() {
     body.siMapType = mapType;
     body.siEventKind = m_siEventKind;
     for (SI32 i = 0; i < kMaterials; ++i) body.siUnique[i] = m_siMaterialUnique[i];
-    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_GIVEMATERIAL>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_GIVEMATERIAL>(body);
     DeleteDialog();
 }
 
@@ -282,7 +284,7 @@ void CNChristnasEventDlg::Finish() {
     sEventStructureRequest body{};
     body.siMapType = mapType;
     body.siEventKind = m_siEventKind;
-    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH>(body);
     DeleteDialog();
 }
 
@@ -303,7 +305,7 @@ void CNChristnasEventDlg::TakeTreeItem() {
     sEventStructureRequest body{};
     body.siMapType = strpages::MapVillageOf(me);
     body.siEventKind = m_siEventKind;
-    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH>(body);
     DeleteDialog();
 }
 

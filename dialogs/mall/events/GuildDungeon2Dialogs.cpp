@@ -5,6 +5,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
@@ -49,7 +50,7 @@ void CNGuildDungeon2Dlg::Create() {
         tiers->SetColumn(1, 100, GetTxtFromMgr(4166));
         tiers->Refresh();
     }
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_LIST>(SI32{0});
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_LIST>(SI32{0});
     Show(true);
 }
 
@@ -85,7 +86,7 @@ void CNGuildDungeon2Dlg::OnEvent(SI32 event, SI32 id) {
         if (event == EVENT_LISTBOX_SELECTION) SelectDungeon();
         return;
     case ID_APPLY:
-        if (event == EVENT_BUTTON_CLICKED && c) CreateInterface(DLG_GUILDDUNGEONAPPLY, false);
+        if (event == EVENT_BUTTON_CLICKED && c) DialogHost().CreateInterface(DLG_GUILDDUNGEONAPPLY, false);
         return;
     default: return;
     }

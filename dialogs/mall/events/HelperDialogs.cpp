@@ -8,6 +8,8 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MallHost.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -31,7 +33,7 @@ const cltCharClient* Player() {
 }
 
 void SendAsker(UI16 type, SI32 id) {
-    SendBody(type, sMsgQnaPerson{id});
+    DialogHost().SendBody(type, sMsgQnaPerson{id});
 }
 
 // A text of the edit box cut to its field (never splitting a double-byte character), zero-filled.
@@ -56,7 +58,7 @@ void CNHelperMiniDlg::Create() {
     if (!Build(kIndex, Layout(), false)) return;
     if (auto* button = Get<CButton>(ID_BUTTON)) button->SetToolTip(GetTxtFromMgr(9568));
     const cltCommonLogic* c = ClientLogic();
-    const bool full = c && IsClientFullScreen();
+    const bool full = c && DialogHost().IsFullScreen();
     m_siX = full ? 385 : 383;
     m_siY = full ? 65 : 40;
     m_bActionTimer = true;
@@ -66,8 +68,8 @@ void CNHelperMiniDlg::Create() {
 
 void CNHelperMiniDlg::Action() {
     cltCommonLogic* c = ClientLogic();
-    if (!c || !c->IsCountrySwitch(Switch_Helper) || ClientGameState() != GAMESTATE_IN_GAME) return;
-    auto* options = GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
+    if (!c || !c->IsCountrySwitch(Switch_Helper) || MallHost().GetGameState() != GAMESTATE_IN_GAME) return;
+    auto* options = DialogHost().GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
     const bool hidden = options && options->IsHelperButtonHidden();
     if (!hidden && !IsShown()) Show(true);
     else if (hidden && IsShown()) Show(false);
@@ -76,12 +78,12 @@ void CNHelperMiniDlg::Action() {
 void CNHelperMiniDlg::OnEvent(SI32 event, SI32 id) {
     cltCommonLogic* c = ClientLogic();
     if (id != ID_BUTTON || event != EVENT_BUTTON_CLICKED || !c) return;
-    if (GetDialog(DLG_HELPERQUESTIONORANSWER) || GetDialog(DLG_HELPERQUESTIONLIST)) return;
+    if (DialogHost().GetDialog(DLG_HELPERQUESTIONORANSWER) || DialogHost().GetDialog(DLG_HELPERQUESTIONLIST)) return;
     const cltCharClient* me = Player();
     const cltPersonInfo* person = MallPerson();
     const SI32 level = person ? person->clIP.clCommon.siLevel : 0;
     const bool answers = (me && me->GetGMLevel() >= kAnswerGMLevel) || level >= kAnswerLevel;
-    SendBytes(answers ? GAMEMSG_REQUEST_QNA_QUESTIONLIST : GAMEMSG_REQUEST_QNA_ASKLEAVE, nullptr, 0);
+    DialogHost().SendBytes(answers ? GAMEMSG_REQUEST_QNA_QUESTIONLIST : GAMEMSG_REQUEST_QNA_ASKLEAVE, nullptr, 0);
     if (CControllerObj* button = GetControl(ID_BUTTON)) button->SetFocus(false);
 }
 
@@ -228,19 +230,19 @@ void CNHelperQuestionOrAnswerDlg::Send() {
         sMsgQnaQuestion body{};
         CopyField(body.szTitle, title);
         CopyField(body.szText, text);
-        SendRequest<GAMEMSG_REQUEST_QNA_QUESTION>(body);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_QNA_QUESTION>(body);
     } else if (m_uiMode == MODE_ANSWER && m_siQuestionerId >= 1) {
         sMsgQnaAnswer body{};
         body.siAskerId = m_siQuestionerId;
         CopyField(body.szTitle, title);
         CopyField(body.szText, text);
-        SendRequest<GAMEMSG_REQUEST_QNA_ANSWER>(body);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_QNA_ANSWER>(body);
     }
 }
 
 void CNHelperQuestionOrAnswerDlg::OnEvent(SI32, SI32 id) {
     if (id == 0) {
-        if (m_uiMode == MODE_ANSWER) SendBytes(GAMEMSG_REQUEST_QNA_GIVEUP, nullptr, 0);
+        if (m_uiMode == MODE_ANSWER) DialogHost().SendBytes(GAMEMSG_REQUEST_QNA_GIVEUP, nullptr, 0);
         DeleteDialog();
     } else if (id == ID_SEND) {
         Send();
@@ -257,7 +259,7 @@ void CNHelperQuestionOrAnswerDlg::Action() {
         SetTitle(title.c_str(), kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
         return;
     }
-    SendBytes(GAMEMSG_REQUEST_QNA_GIVEUP, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_QNA_GIVEUP, nullptr, 0);
     DeleteDialog();
 }
 
@@ -293,6 +295,6 @@ void CNHelperAnswerCompleteDlg::SetAnswer(SI32 answererId, const char* heading, 
 void CNHelperAnswerCompleteDlg::OnEvent(SI32, SI32 id) {
     if (id != ID_SATISFIED && id != ID_DISSATISFIED) return;
     if (ClientLogic())
-        SendRequest<GAMEMSG_REQUEST_QNA_RATING>(sMsgQnaRating{id == ID_SATISFIED ? 1 : 0, m_siAnswererId});
+        DialogHost().SendRequest<GAMEMSG_REQUEST_QNA_RATING>(sMsgQnaRating{id == ID_SATISFIED ? 1 : 0, m_siAnswererId});
     DeleteDialog();
 }

@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -82,7 +83,7 @@ void CNNamingQuestListDlg::Create() {
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     SI16 type = 0, unique = 0, para1 = 0, para2 = 0;
     if (person && quests && person->clQuestInfo.IsQuestGoing(*quests, kOpenNamingQuest, &type, &unique, &para1, &para2))
-        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(sMsgQuestProgress{type, unique, static_cast<SI16>(kOpenNamingQuest), para1, para2});
+        DialogHost().SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(sMsgQuestProgress{type, unique, static_cast<SI16>(kOpenNamingQuest), para1, para2});
 }
 
 void CNNamingQuestListDlg::BuildRows() {
@@ -169,7 +170,7 @@ void CNNamingQuestListDlg::RequestStartQuest() {
         c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_FAILURE"), 0, 0);
         return;
     }
-    SendRequest<GAMEMSG_REQUEST_NAMINGQUEST_START>(sRequest_Naming{m_siSelectedType, m_siSelectedLevel});
+    DialogHost().SendRequest<GAMEMSG_REQUEST_NAMINGQUEST_START>(sRequest_Naming{m_siSelectedType, m_siSelectedLevel});
 }
 
 void CNNamingQuestListDlg::OnEvent(SI32 event, SI32 id) {
@@ -220,7 +221,7 @@ void CNSelectNamingDlg::Create() {
 }
 
 void CNSelectNamingDlg::RequestSelectNaming(SI32 type, SI32 level) {
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NAMINGQUEST_SETNAMING>(sRequest_Naming{type, level});
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_NAMINGQUEST_SETNAMING>(sRequest_Naming{type, level});
 }
 
 void CNSelectNamingDlg::OnEvent(SI32 event, SI32 id) {

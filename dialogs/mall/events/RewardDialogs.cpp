@@ -12,6 +12,7 @@
 #include "NLib/NTimeUtil.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1300StockMarket.h"
@@ -72,7 +73,7 @@ void CNSystemRewardListDlg::Create() {
 }
 
 void CNSystemRewardListDlg::RequestRewardList() {
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SYSTEMREWARDLIST>(SI32{0});
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_SYSTEMREWARDLIST>(SI32{0});
     EnableControl(ID_REFRESH, false);
 }
 
@@ -134,7 +135,7 @@ void CNSystemRewardListDlg::RequestReceive() {
     const SI32 slot = SelectedSlot();
     cltCommonLogic* c = ClientLogic();
     if (slot < 0 || !c) return;
-    SendRequest<GAMEMSG_REQUEST_RECEIVESYSTEMREWARD>(m_clReward[slot]);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_RECEIVESYSTEMREWARD>(m_clReward[slot]);
 }
 
 void CNSystemRewardListDlg::OnEvent(SI32 event, SI32 id) {
@@ -270,7 +271,7 @@ void CNExchangeStockDlg::Exchange() {
     MallCopyText(order.szBankAccount, sizeof order.szBankAccount, TextOf(ID_ACCOUNT).c_str());
     auto* password = Get<CEditBox>(ID_PASSWORD);
     MallCopyText(order.szSecondPassword, sizeof order.szSecondPassword, password ? password->GetText() : "");
-    SendRequest<GAMEMSG_REQUEST_STOCKEXCHANGE>(order);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_STOCKEXCHANGE>(order);
     WipeBytes(&order, sizeof order);
     // the password is typed again for another order
     if (password) password->Clear();

@@ -7,6 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -65,9 +66,9 @@ void CNChristmasQuestDlg::Create() {
         list->Refresh();
     }
     // the NPC quest dialog's Create again closes it
-    if (CDialogBase* newQuest = c ? GetDialog(kNewQuestDialog) : nullptr) {
+    if (CDialogBase* newQuest = c ? DialogHost().GetDialog(kNewQuestDialog) : nullptr) {
         newQuest->Show(false);
-        CreateInterface(kNewQuestDialog, false);
+        DialogHost().CreateInterface(kNewQuestDialog, false);
     }
     Show(true);
 }
@@ -75,15 +76,15 @@ void CNChristmasQuestDlg::Create() {
 void CNChristmasQuestDlg::StartQuest() {
     const SI32 type = m_siSelectedRow >= 0 && m_siSelectedRow < 3 ? kQuestTypes[m_siSelectedRow] : 0;
     cltCommonLogic* c = ClientLogic();
-    if (!c || GetDialog(kNewQuestDialog)) return;
-    CreateInterface(kNewQuestDialog, false);
-    auto* dialog = GetDialogFace<cltNewQuestFace>(kNewQuestDialog);
+    if (!c || DialogHost().GetDialog(kNewQuestDialog)) return;
+    DialogHost().CreateInterface(kNewQuestDialog, false);
+    auto* dialog = DialogHost().GetDialogFace<cltNewQuestFace>(kNewQuestDialog);
     if (!dialog) return;
     if (cltQuestManager* quests = MainManager<cltQuestManager>(c)) quests->SetNpcTalkFlag(1);
     dialog->SetButtonMode(0, true);
     dialog->SetChristmasQuestType(type);
     dialog->OpenForNPC(c->GetUniqueFromHash("KIND_RUDOLPH"));
-    GetDialog(kNewQuestDialog)->Show(true);
+    DialogHost().GetDialog(kNewQuestDialog)->Show(true);
 }
 
 void CNChristmasQuestDlg::OnEvent(SI32 event, SI32 id) {
@@ -128,14 +129,14 @@ void CNNewYearDlg::Create() {
     m_bActionTimer = true;
     m_uiActionInterval = kActionMs;
     platform::SYSTEMTIME now{};
-    if (c) ClientServerTime(&now);
+    if (c) DialogHost().GetServerTime(&now);
     s_bCloseTimeSet = AddMinutesToTime(&now, kOpenMinutes, &s_clCloseTime);
 }
 
 void CNNewYearDlg::Action() {
     cltCommonLogic* c = ClientLogic();
     platform::SYSTEMTIME now{};
-    if (c) ClientServerTime(&now);
+    if (c) DialogHost().GetServerTime(&now);
     // closes once the time is reached, also when an action comes late
     if (s_bCloseTimeSet && CompareTime(&now, &s_clCloseTime) >= 0) {
         DeleteDialog();
@@ -154,6 +155,6 @@ void CNNewYearDlg::Action() {
 
 void CNNewYearDlg::OnEvent(SI32, SI32 id) {
     if (id != ID_CHECK) return;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NEWYEARGIFT>(SI32{0});
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_NEWYEARGIFT>(SI32{0});
     DeleteDialog();
 }

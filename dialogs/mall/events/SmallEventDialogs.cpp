@@ -7,6 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7900EventQuest.h"
@@ -48,7 +49,7 @@ void CNKindbloomDlg::OnEvent(SI32 event, SI32 id) {
         return;
     }
     if (ClientLogic())
-        SendRequest<GAMEMSG_REQUEST_KINDBLOOM_DONATE>(sRequest_KindbloomDonate{kQuestType, 10});
+        DialogHost().SendRequest<GAMEMSG_REQUEST_KINDBLOOM_DONATE>(sRequest_KindbloomDonate{kQuestType, 10});
     DeleteDialog();
 }
 
@@ -143,7 +144,7 @@ void CNQuestSelectItemDlg::SetReward(const cltQuestReward& reward, SI32 questTyp
     const SI16 listHeight = list->m_siHeight;
     if (CControllerObj* receive = GetControl(ID_RECEIVE))
         receive->SetPos(receive->m_siX, static_cast<SI16>(listHeight + 30));
-    const SI32 w = c ? c->GetScreenXSize() : 0, h = c ? ClientScreenYSize() : 0;
+    const SI32 w = c ? c->GetScreenXSize() : 0, h = c ? DialogHost().GetScreenYSize() : 0;
     SetRect(static_cast<SI16>(w / 2 - m_siWidth / 2), static_cast<SI16>(h / 2 - m_siHeight / 2), m_siWidth,
             static_cast<SI16>(listHeight + 60));
 }
@@ -155,7 +156,7 @@ void CNQuestSelectItemDlg::OnEvent(SI32 event, SI32 id) {
     if (list) list->GetSelectedIndex(&row, &column);
     if (row < 0) return;
     if (ClientLogic())
-        SendRequest<GAMEMSG_REQUEST_QUEST_CLEAR>(sMsgQuestClear{m_siQuestType, m_siQuestUnique, kReceiveStep,
+        DialogHost().SendRequest<GAMEMSG_REQUEST_QUEST_CLEAR>(sMsgQuestClear{m_siQuestType, m_siQuestUnique, kReceiveStep,
                                    static_cast<SI16>(list->GetItemData(row, 0))});
     Show(false);
 }

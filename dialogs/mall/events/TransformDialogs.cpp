@@ -8,6 +8,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -287,7 +288,7 @@ void CNTransformCharInfoDlg::OnEvent(SI32, SI32 id) {
         case ID_CANCEL:
             if (me && me->uiDisguise == 1)
                 if (ClientLogic())
-                    SendRequest<GAMEMSG_REQUEST_TRANSFORM_END>(static_cast<SI32>(me->uiDisguiseKind));
+                    DialogHost().SendRequest<GAMEMSG_REQUEST_TRANSFORM_END>(static_cast<SI32>(me->uiDisguiseKind));
             return;
         case ID_DAY1:
         case ID_DAY7:
@@ -300,7 +301,7 @@ void CNTransformCharInfoDlg::OnEvent(SI32, SI32 id) {
             return;
         }
         case ID_STORY:
-            if (ClientLogic()) CreateInterface(DLG_TRANSFORMCHARSTORY, false);
+            if (ClientLogic()) DialogHost().CreateInterface(DLG_TRANSFORMCHARSTORY, false);
             return;
         case ID_LEFT:
             if (StepKind(m_siTransformKind - 1, -1)) SetupKind();
@@ -321,12 +322,12 @@ void CNTransformCharInfoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
         if (!me || me->GetLife() <= 0) return;
         if (TimeLeft() <= 0) return Notice(7780);
         if (!me->HasKindWeapon(m_siTransformKind)) return Notice(7779);
-        SendRequest<GAMEMSG_REQUEST_TRANSFORM>(m_siTransformKind);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_TRANSFORM>(m_siTransformKind);
     } else if (msgNumber == MSG_REGISTER) {
         const SI32 item = cltCharCommon::TransformItemOfKind(m_siTransformKind);
-        if (item != 0) SendRequest<GAMEMSG_REQUEST_TRANSFORM_USEITEM>(item);
+        if (item != 0) DialogHost().SendRequest<GAMEMSG_REQUEST_TRANSFORM_USEITEM>(item);
     } else if (msgNumber >= MSG_TICKET && msgNumber < MSG_TICKET + 3) {
-        SendRequest<GAMEMSG_REQUEST_TRANSFORM_USEITEM>(kTickets[msgNumber - MSG_TICKET]);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_TRANSFORM_USEITEM>(kTickets[msgNumber - MSG_TICKET]);
     }
 }
 
@@ -369,7 +370,7 @@ void CNTransformCharStoryDlg::OnEvent(SI32 event, SI32 id) {
         const sListBoxItem* row = list && m_siStoryRow >= 0 ? list->GetItem(static_cast<SI16>(m_siStoryRow), 1) : nullptr;
         const SI32 need = row ? std::atoi(row->szText[1]) : 0;
         if (need >= kFirstReadable)
-            if (ClientLogic()) CreateInterface(DLG_TRANSFORMCHARSTORYREAD, false);
+            if (ClientLogic()) DialogHost().CreateInterface(DLG_TRANSFORMCHARSTORYREAD, false);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MallHost.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -34,7 +36,7 @@ void Effect(const char* name) {
 }
 CNGachaNewDlg* Gacha() {
     cltCommonLogic* c = Client();
-    return c ? GetDialogAs<CNGachaNewDlg>(CNGachaNewDlg::kIndex) : nullptr;
+    return c ? DialogHost().GetDialogAs<CNGachaNewDlg>(CNGachaNewDlg::kIndex) : nullptr;
 }
 // The player's inventory has room for one item.
 bool HasRoom() {
@@ -46,7 +48,7 @@ bool HasRoom() {
 void NoRoom() { MallNotify(5614, 6634); }
 void PlaceAndKeepInFront(CDialogBase* d) {
     cltCommonLogic* c = Client();
-    const bool full = c && IsClientFullScreen();
+    const bool full = c && DialogHost().IsFullScreen();
     d->m_siX = full ? 80 : 45;
     d->m_siY = full ? 40 : 20;
     sideplace::KeepInView(d);  // the window's place lies left of and above the view
@@ -89,8 +91,8 @@ void BigImage(CMallDialog& d, SI16 id, SI32 unique) {
 void OpenBox(SI32 kind) {
     cltCommonLogic* c = Client();
     if (!c) return;
-    CreateInterface(CNOpenBoxDlg::kIndex, false);
-    if (auto* box = GetDialogAs<CNOpenBoxDlg>(CNOpenBoxDlg::kIndex)) box->SetKeyKind(kind);
+    DialogHost().CreateInterface(CNOpenBoxDlg::kIndex, false);
+    if (auto* box = DialogHost().GetDialogAs<CNOpenBoxDlg>(CNOpenBoxDlg::kIndex)) box->SetKeyKind(kind);
 }
 
 }  // namespace
@@ -136,7 +138,7 @@ CNGachaNewDlg::~CNGachaNewDlg() {
     if (!m_bCreated) return;
     cltCommonLogic* c = Client();
     cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
-    if (maps) PlayClientBackgroundMusic(maps->GetCurrentMapIndex());
+    if (maps) MallHost().PlayBackgroundMusic(maps->GetCurrentMapIndex());
 }
 
 void CNGachaNewDlg::CloseChildren() {
@@ -164,7 +166,7 @@ void CNGachaNewDlg::Create() {
         notice->SetText(GetTxtFromMgr(7077), static_cast<UI32>(InterfaceRGB(255, 255, 255)));
     }
     cltCommonLogic* c = Client();
-    if (c) SendEmptyRequest<GAMEMSG_REQUEST_GACHA_PRODUCTLIST>();
+    if (c) DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_GACHA_PRODUCTLIST>();
     PlayGachaMusic();
 }
 
@@ -233,8 +235,8 @@ void CNGachaNewDlg::OnEvent(SI32 event, SI32 id) {
             DeleteDialog();
             return;
         }
-        if (GetDialog(CNChoiseItemGameStartDlg::kIndex)) MallCloseDialog(CNChoiseItemGameStartDlg::kIndex);
-        else CreateInterface(CNChoiseItemGameStartDlg::kIndex, false);
+        if (DialogHost().GetDialog(CNChoiseItemGameStartDlg::kIndex)) MallCloseDialog(CNChoiseItemGameStartDlg::kIndex);
+        else DialogHost().CreateInterface(CNChoiseItemGameStartDlg::kIndex, false);
         if (CControllerObj* start = GetControl(ID_START)) start->SetFocus(false);
     } else if (id == ID_START) {
         if (CControllerObj* start = GetControl(ID_START)) start->SetFocus(false);
@@ -300,7 +302,7 @@ void CNChoiseItemGameStartDlg::OnEvent(SI32 event, SI32 id) {
         if (HoldsForChoice(id - ID_ITEM0)) m_siKeyKind = id - ID_ITEM0 + 1;
     } else if (id == ID_START) {
         Effect("SOUND_EFFECT_STATUE_BUFF");
-        if (!GachaHasKey(m_siKeyKind) || GetDialog(CNOpenBoxDlg::kIndex)) return;
+        if (!GachaHasKey(m_siKeyKind) || DialogHost().GetDialog(CNOpenBoxDlg::kIndex)) return;
         OpenBox(m_siKeyKind);
         if (CNGachaNewDlg* gacha = Gacha()) gacha->SetKeyKind(m_siKeyKind);
         DeleteDialog();
@@ -383,7 +385,7 @@ void CNOpenBoxDlg::Action() {
                 return;
             }
             m_siMode = MODE_WAIT;
-            if (Client()) SendRequest<GAMEMSG_REQUEST_GACHA_BUY>(sRequest_GachaBuy{m_siKeyKind});
+            if (Client()) DialogHost().SendRequest<GAMEMSG_REQUEST_GACHA_BUY>(sRequest_GachaBuy{m_siKeyKind});
         }
     }
 }
@@ -464,7 +466,7 @@ void CNRecievedItemDlg::OnEvent(SI32, SI32 id) {
             return;
         }
         if (!gacha || !GachaHasKey(gacha->GetKeyKind())) return;
-        if (!GetDialog(CNOpenBoxDlg::kIndex)) OpenBox(gacha->GetKeyKind());
+        if (!DialogHost().GetDialog(CNOpenBoxDlg::kIndex)) OpenBox(gacha->GetKeyKind());
         else MallCloseDialog(CNOpenBoxDlg::kIndex);
         DeleteDialog();
     }

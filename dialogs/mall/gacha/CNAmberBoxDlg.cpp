@@ -6,6 +6,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "dialogs/mall/gacha/ChancePlay.h"
 #include "graphics/CGraphics.h"
@@ -149,7 +150,7 @@ void CNAmberBoxDlg::TakePrize(SI32 slot) {
     sMsgAmberBoxGet body{};
     body.siBoxUnique = m_siBoxUnique;
     body.clSlot = m_stSlot[slot];
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_AMBERBOX_GET>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_AMBERBOX_GET>(body);
 }
 
 void CNAmberBoxDlg::LightStep(UI32 now) {
@@ -162,7 +163,7 @@ void CNAmberBoxDlg::LightStep(UI32 now) {
     sMsgAmberBoxSelectItem body{};
     body.siSlot = static_cast<SI16>(m_siRollSlot);
     body.siBoxUnique = m_siBoxUnique;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_AMBERBOX_SELECT_ITEM>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_AMBERBOX_SELECT_ITEM>(body);
 }
 
 void CNAmberBoxDlg::CellAt(SI16 x, SI16 y, SI32 cell, SI32* cx, SI32* cy) const {

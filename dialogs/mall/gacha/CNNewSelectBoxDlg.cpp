@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg8100BoxRequests.h"
@@ -99,7 +100,7 @@ void CNNewSelectBoxDlg::ChooseBox(SI32 box) {
     Reset();
     EnableBoxButtons(false);
     sMsgNewSelectBox body{m_siBoxItemUnique, static_cast<SI16>(box)};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NEWSELECTBOX_SELECT>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_NEWSELECTBOX_SELECT>(body);
 }
 
 void CNNewSelectBoxDlg::Reset() {
@@ -132,7 +133,7 @@ void CNNewSelectBoxDlg::Action() {
     m_bWaitOpen = 0;
     m_uiWaitStart = now;
     sMsgNewSelectBox body{m_siBoxItemUnique, m_siBoxNumber};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NEWSELECTBOX_OPEN>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_NEWSELECTBOX_OPEN>(body);
 }
 
 void CNNewSelectBoxDlg::SetPrize(SI16 unique, SI16 count) {

@@ -8,6 +8,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MallHost.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
@@ -87,7 +89,7 @@ void OpenGachaKeyShop() {
     cltCommonLogic* c = ClientLogic();
     if (!c) return;
     if (!c->IsCountrySwitch(Switch_UseWebPageItemMall)) {
-        CreateInterface(DLG_NEWITEMMALL, false);
+        DialogHost().CreateInterface(DLG_NEWITEMMALL, false);
         return;
     }
     OpenBillingPage();
@@ -160,14 +162,14 @@ CGachaMachine::~CGachaMachine() {
     if (!m_bCreated) return;
     cltCommonLogic* c = ClientLogic();
     cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
-    if (maps) PlayClientBackgroundMusic(maps->GetCurrentMapIndex());
+    if (maps) MallHost().PlayBackgroundMusic(maps->GetCurrentMapIndex());
 }
 
 void CGachaMachine::Create() {
     if (m_bCreated) return;
     if (!Build(m_siIndex, m_layout)) return;
     cltCommonLogic* c = ClientLogic();
-    const bool full = c && IsClientFullScreen();
+    const bool full = c && DialogHost().IsFullScreen();
     m_siX = full ? 80 : 45;
     m_siY = full ? 40 : 20;
     sideplace::KeepInView(this);  // the window's place lies left of and above the view
@@ -180,7 +182,7 @@ void CGachaMachine::Create() {
     }
     if (auto* notice = Get<CEditBox>(m_ids.notice))
         notice->SetText(GetTxtFromMgr(7077), static_cast<UI32>(InterfaceRGB(255, 255, 255)));
-    if (c) SendBytes(m_bSecond ? GAMEMSG_REQUEST_GACHA2_PRODUCTLIST : GAMEMSG_REQUEST_GACHA_PRODUCTLIST, nullptr, 0);
+    if (c) DialogHost().SendBytes(m_bSecond ? GAMEMSG_REQUEST_GACHA2_PRODUCTLIST : GAMEMSG_REQUEST_GACHA_PRODUCTLIST, nullptr, 0);
     SetTopMost(true);
     SetState(1);
     m_bActionTimer = true;
@@ -368,7 +370,7 @@ void CGachaMachine::RollStep() {
     }
     const SI32 kind = m_siKeyKind;
     if (ClientLogic())
-        SendBody(m_bSecond ? GAMEMSG_REQUEST_GACHA2_BUY : GAMEMSG_REQUEST_GACHA_BUY, sRequest_GachaBuy{kind});
+        DialogHost().SendBody(m_bSecond ? GAMEMSG_REQUEST_GACHA2_BUY : GAMEMSG_REQUEST_GACHA_BUY, sRequest_GachaBuy{kind});
 }
 
 std::vector<std::array<SI32, 3>> CGachaMachine::DigitDraws() const {
@@ -385,8 +387,8 @@ void CGachaMachine::DrawItemImage(SI32 unique, SI32 x, SI32 y) const {
     cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = Items();
     SI32 file = 0, frame = 0;
-    if (!c || !GetClientGlobalImage() || !items || unique <= 0 || !items->GetItemGImgNum(unique, file, frame)) return;
-    if (CSprFile* image = GetClientGlobalImage()->GetImage(file)) g_Graphics.PutSpr(image, x, y, frame, false);
+    if (!c || !MallHost().GetGlobalImage() || !items || unique <= 0 || !items->GetItemGImgNum(unique, file, frame)) return;
+    if (CSprFile* image = MallHost().GetGlobalImage()->GetImage(file)) g_Graphics.PutSpr(image, x, y, frame, false);
 }
 
 const char* CGachaMachine::ItemName(SI32 unique) const {

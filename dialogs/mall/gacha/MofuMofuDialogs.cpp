@@ -7,6 +7,8 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MallHost.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
@@ -38,7 +40,7 @@ void CNMofuMofuListDlg::Create() {
         list->SetColumn(1, 140, GetTxtFromMgr(1770));
     }
     Refresh();
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MOFUMOFU_LIST>(sMsgMofuMofuList{});
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_MOFUMOFU_LIST>(sMsgMofuMofuList{});
     Show(true);
 }
 
@@ -62,7 +64,7 @@ void CNMofuMofuListDlg::Refresh() {
                        {static_cast<SI32>(s.uiYear), static_cast<SI32>(s.uiMonth), static_cast<SI32>(s.uiDay),
                         static_cast<SI32>(s.uiHour)});
         row.SetTextAndValue(0, time, i);
-        const char* village = c && s.siVillage >= 1 ? GetClientVillageName(s.siVillage) : nullptr;
+        const char* village = c && s.siVillage >= 1 ? MallHost().GetVillageName(s.siVillage) : nullptr;
         row.SetText(1, village ? village : "");
         list->AddItem(&row);
     }
@@ -92,7 +94,7 @@ void CNMofuMofuListDlg::Apply() {
     cltCommonLogic* c = ClientLogic();
     if (!c) return;
     platform::SYSTEMTIME now{};
-    ClientServerTime(&now);
+    DialogHost().GetServerTime(&now);
     if (s.uiYear == now.wYear && s.uiMonth == now.wMonth && s.uiDay == now.wDay && s.uiHour == now.wHour) {
         MallNotify(6694, 7228);
         return;
@@ -111,7 +113,7 @@ void CNMofuMofuListDlg::Apply() {
 
 void CNMofuMofuListDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kApplyBox) return;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MOFUMOFU_APPLY>(m_clChosen);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_MOFUMOFU_APPLY>(m_clChosen);
 }
 
 // ---- the help button ----
@@ -126,7 +128,7 @@ const sMallLayout& CNHelpButtonDlg::Layout() {
 namespace {
 
 SI16 PlaceOf(SI16 index) {
-    auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(GetDialog(index));
+    auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(DialogHost().GetDialog(index));
     return holder ? holder->GetMinimisedPlace() : 0;
 }
 
@@ -139,7 +141,7 @@ void CNHelpButtonDlg::Create() {
     if (!c || !person || person->clIP.clCommon.siLevel >= kMaxLevel) return;
     if (!Build(kIndex, Layout())) return;
     const SI16 letter = PlaceOf(DLG_LETTER0), party = PlaceOf(DLG_PARTY);
-    const SI16 whisper = GetClientPrivateChats() ? GetClientPrivateChats()->GetIconPlace() : 0;
+    const SI16 whisper = MallHost().GetPrivateChats() ? MallHost().GetPrivateChats()->GetIconPlace() : 0;
     for (SI16 place = 1; place <= 4 && m_siPlace == 0; ++place)
         if (place != letter && place != party && place != whisper) m_siPlace = place;
     SetRect(static_cast<SI16>(c->GetScreenXSize() - m_siPlace * 35 + 3), 210, 32, 34);
@@ -153,7 +155,7 @@ void CNHelpButtonDlg::Action() {
     if (!c) return;
     bool covered = false;
     for (SI16 index : {DLG_SELECTWORLDLIST, DLG_LOGIN, DLG_SELECTCHAR}) {
-        const CDialogBase* d = GetDialog(index);
+        const CDialogBase* d = DialogHost().GetDialog(index);
         covered = covered || (d && d->IsShown());
     }
     if (covered && IsShown()) Show(false);
@@ -166,5 +168,5 @@ void CNHelpButtonDlg::OnEvent(SI32 event, SI32 id) {
         return;
     }
     if (id == ID_HELP && event == EVENT_IMAGESTATIC_LBUTTONUP)
-        if (ClientLogic()) ShowClientHelp("");
+        if (ClientLogic()) DialogHost().ShowHelp("");
 }

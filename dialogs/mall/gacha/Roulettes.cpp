@@ -7,6 +7,8 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MallHost.h"
 #include "client/input/GameInput.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -146,7 +148,7 @@ void CRouletteDialog::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     cltCharClient* me = chance::Player();
     cltCommonLogic* c = ClientLogic();
     if (me) me->SetCurrentOrder(2);
-    if (c) GetClientGameInput()->clPendingOrder.siOrder = 2;
+    if (c) MallHost().GetGameInput()->clPendingOrder.siOrder = 2;
     SendMode(ROULETTE_REQUEST_START);
 }
 
@@ -156,10 +158,10 @@ void CRouletteDialog::SendMode(UI8 mode) {
     const SI16 result = mode == ROULETTE_REQUEST_ACCEPT ? m_siResult : 0;
     if (m_rules.resultType) {
         sMsgNewYearRouletteRequest body{mode, 0, result, mode == ROULETTE_REQUEST_ACCEPT ? m_siResultType : SI16(0)};
-        SendBody(m_rules.request, body);
+        DialogHost().SendBody(m_rules.request, body);
     } else {
         sMsgCharRouletteRequest body{mode, 0, result};
-        SendBody(m_rules.request, body);
+        DialogHost().SendBody(m_rules.request, body);
     }
 }
 

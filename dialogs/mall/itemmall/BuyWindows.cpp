@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "dialogs/mall/itemmall/ChargePages.h"
 #include "interface/CCheckBox.h"
 #include "interface/CEditBox.h"
@@ -177,7 +178,7 @@ void CNBuyWindowDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     cltCommonLogic* c = ClientLogic();
     if (!ok || msgNumber != kConfirm || !c) return;
     if (c->IsWhereServiceArea(ConstServiceArea_China)) {
-        if (auto* second = OpenDialogAs<CNBuySecondWindowDlg>(DLG_BUYSECONDWINDOW))
+        if (auto* second = DialogHost().OpenDialogAs<CNBuySecondWindowDlg>(DLG_BUYSECONDWINDOW))
             second->SetBuy(m_siProductKey, m_siCount, m_siPrice, m_szName);
         return;
     }
@@ -187,7 +188,7 @@ void CNBuyWindowDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     body.siPrice = m_siPrice;
     MallCopyText(body.szName, sizeof body.szName, m_szName);
     body.bBuyFlag = m_bBuyFlag;
-    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_BUY>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_BUY>(body);
     DeleteDialog();
 }
 
@@ -257,12 +258,12 @@ void CNBuySecondWindowDlg::Send() {
         sNewItemMallBuyRequest body = m_clBuy;
         MallCopyText(body.szSecondPassword, sizeof body.szSecondPassword, typed);
         body.bBuyFlag = 0;
-        SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_BUY>(body);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_BUY>(body);
         WipeBytes(&body, sizeof body);
     } else {
         sNewItemMallPresentRequest body = m_clPresent;
         MallCopyText(body.szSecondPassword, sizeof body.szSecondPassword, typed);
-        SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRESENT>(body);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRESENT>(body);
         WipeBytes(&body, sizeof body);
     }
     if (box) box->Clear();

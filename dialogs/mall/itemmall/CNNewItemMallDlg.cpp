@@ -13,6 +13,8 @@
 #include "NLib/NTimeUtil.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MallHost.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -253,7 +255,7 @@ void CNNewItemMallDlg::Create() {
     m_bCreated = true;
     if (!c) return;
     platform::SYSTEMTIME now = {};
-    ClientServerTime(&now);
+    DialogHost().GetServerTime(&now);
     // 5.
     if (c->IsCountrySwitch(Switch_RolbaneVIPEvent)) {
         platform::SYSTEMTIME from = {}, to = {};
@@ -261,7 +263,7 @@ void CNNewItemMallDlg::Create() {
         to.wYear = 2006, to.wMonth = 11, to.wDay = 30;
         const UI32 minute = cltCommonLogic::SystemTimeToMinutes(now);
         if (minute >= cltCommonLogic::SystemTimeToMinutes(from) && minute <= cltCommonLogic::SystemTimeToMinutes(to))
-            if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kNoticeKind);
+            if (auto* box = DialogHost().OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kNoticeKind);
     }
     // 6.
     if (!english) return;
@@ -274,15 +276,15 @@ void CNNewItemMallDlg::Create() {
 void CNNewItemMallDlg::CloseMall() {
     if (ClientLogic())
         for (SI32 index : kChildWindows)
-            if (CDialogBase* child = GetDialog(index)) DestroyInterface(child);
+            if (CDialogBase* child = DialogHost().GetDialog(index)) DialogHost().DestroyInterface(child);
     DeleteDialog();
 }
 
 bool CNNewItemMallDlg::WithinFirstWeek() const {
     cltCommonLogic* c = ClientLogic();
     platform::SYSTEMTIME start = {}, end = {}, now = {};
-    if (!c || !GetClientPersonStartTime(&start) || !AddDaysToTime(&start, kFirstWeekDays, &end)) return false;
-    ClientServerTime(&now);
+    if (!c || !MallHost().GetPersonStartTime(&start) || !AddDaysToTime(&start, kFirstWeekDays, &end)) return false;
+    DialogHost().GetServerTime(&now);
     return IsTimeBetween(&now, &start, &end);
 }
 
@@ -296,18 +298,18 @@ void CNNewItemMallDlg::SendList() {
     body.siSubCategory = m_siSubCategory;
     CopyStringN(body.szListCode, m_szListCode, sizeof body.szListCode);
     body.siPage = m_siCurPage;
-    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTLIST>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTLIST>(body);
 }
 
 void CNNewItemMallDlg::SendBalanceRequest() {
-    if (ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_NEWITEMMALL_MYCASH>();
+    if (ClientLogic()) DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_NEWITEMMALL_MYCASH>();
 }
 
 void CNNewItemMallDlg::Action() {
     cltCommonLogic* c = ClientLogic();
     if (!c) return;
     // asked again on each return to the game window, so that a charge page's purchase shows
-    if (!IsClientActive()) {
+    if (!MallHost().IsActive()) {
         m_bBalanceAsked = false;
     } else if (!m_bBalanceAsked) {
         SendBalanceRequest();
@@ -339,10 +341,10 @@ void CNNewItemMallDlg::OnEvent(SI32 event, SI32 id) {
     else if (id >= ID_FRAME1 && id < ID_FRAME1 + 2 * kSlots) {
         m_siClickedSlot = static_cast<SI16>((id - ID_FRAME1) % kSlots);
         TryOn(m_siClickedSlot);
-    } else if (id == ID_GETITEM && c && !GetDialog(DLG_ITEMMALLMANAGER1)) {
-        CreateInterface(DLG_ITEMMALLMANAGER1, false);
+    } else if (id == ID_GETITEM && c && !DialogHost().GetDialog(DLG_ITEMMALLMANAGER1)) {
+        DialogHost().CreateInterface(DLG_ITEMMALLMANAGER1, false);
         const sItemMallNumberRequest page = {1};
-        SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(page);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(page);
     }
 }
 
@@ -586,7 +588,7 @@ void CNNewItemMallDlg::DrawBack(SI16 x, SI16 y) {
 
 void CNNewItemMallDlg::DrawFront(SI16 x, SI16 y) {
     cltCommonLogic* c = ClientLogic();
-    const SI32 mode = c ? ClientScreenMode() : 0;
+    const SI32 mode = c ? DialogHost().GetScreenMode() : 0;
     if (mode != 2 && mode != 4) return;
     sPreviewFrame& f = m_clPreviewFrame;
     const SI32 delay = c->siFrameDelay == 25 ? 2 * f.siDelay : f.siDelay;
@@ -782,14 +784,14 @@ bool CNNewItemMallDlg::BalanceRefused(const sItemMallProduct& product) {
 void CNNewItemMallDlg::Buy(const sItemMallProduct& product, bool pageSlot) {
     cltCommonLogic* c = ClientLogic();
     if (!c || EnglishLimitRefused(product)) return;
-    if (CDialogBase* present = GetDialog(DLG_PRESENTWINDOW)) DestroyInterface(present);
+    if (CDialogBase* present = DialogHost().GetDialog(DLG_PRESENTWINDOW)) DialogHost().DestroyInterface(present);
     if (BalanceRefused(product)) return;
     if (product.clItem[0].siUnique <= 0) {
         if (pageSlot) Notify(0, 6077);
         return;
     }
-    if (GetDialog(DLG_BUYWINDOW)) return;
-    auto* buy = OpenDialogAs<CNBuyWindowDlg>(DLG_BUYWINDOW);
+    if (DialogHost().GetDialog(DLG_BUYWINDOW)) return;
+    auto* buy = DialogHost().OpenDialogAs<CNBuyWindowDlg>(DLG_BUYWINDOW);
     if (product.siGroupKey < 2) {
         if (buy) {
             buy->SetProduct(product);
@@ -802,7 +804,7 @@ void CNNewItemMallDlg::Buy(const sItemMallProduct& product, bool pageSlot) {
         buy->SetBalance(m_siBalance, m_siEventMoney, product.bSilverCoin == 1);
     }
     const sNewItemMallGroupRequest group = {product.siGroupKey};
-    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO>(group);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO>(group);
 }
 
 void CNNewItemMallDlg::BuyProduct(SI32 slot) {
@@ -829,14 +831,14 @@ void CNNewItemMallDlg::PresentProduct(SI32 slot) {
         Notify(6071, 10055);
         return;
     }
-    if (CDialogBase* buy = GetDialog(DLG_BUYWINDOW)) DestroyInterface(buy);
-    if (product.clItem[0].siUnique <= 0 || GetDialog(DLG_PRESENTWINDOW)) return;
-    auto* present = OpenDialogAs<CNPresentWindowDlg>(DLG_PRESENTWINDOW);
+    if (CDialogBase* buy = DialogHost().GetDialog(DLG_BUYWINDOW)) DialogHost().DestroyInterface(buy);
+    if (product.clItem[0].siUnique <= 0 || DialogHost().GetDialog(DLG_PRESENTWINDOW)) return;
+    auto* present = DialogHost().OpenDialogAs<CNPresentWindowDlg>(DLG_PRESENTWINDOW);
     if (product.siGroupKey < 2) {
         if (present) present->SetProduct(product, m_siBalance, m_siEventMoney);
         return;
     }
     if (present) present->SetHeader(product.szName, product.szExplain, product.siImageUnique, m_siBalance, m_siEventMoney);
     const sNewItemMallGroupRequest group = {product.siGroupKey};
-    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO>(group);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO>(group);
 }

@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "NLib/NString.h"
+#include "NLib/cltCommonLogic.h"
 #include "NLib/ServiceArea.h"
-#include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MallHost.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "platform/CodePage.h"
 #include "platform/UrlOpener.h"
@@ -59,12 +61,12 @@ std::string ChargePageAddress(UI32 area, eChargeWindow window, const char* accou
 void OpenChargePage(cltCommonLogic& client, eChargeWindow window) {
     if (client.IsWhereServiceArea(ConstServiceArea_Japan)) {
         sOpenWebPageRequest body = {};
-        platform::CopyText(body.szAccount, sizeof body.szAccount, GetClientAccount());
-        platform::CopyText(body.szPassword, sizeof body.szPassword, GetClientChargePassword());
-        SendRequest<GAMEMSG_REQUEST_CHANNELINGPAGE>(body);
+        platform::CopyText(body.szAccount, sizeof body.szAccount, MallHost().GetAccount());
+        platform::CopyText(body.szPassword, sizeof body.szPassword, MallHost().GetChargePassword());
+        DialogHost().SendRequest<GAMEMSG_REQUEST_CHANNELINGPAGE>(body);
         WipeBytes(&body, sizeof body);
         return;
     }
-    const std::string address = ChargePageAddress(client.uiServiceArea, window, GetClientAccount());
+    const std::string address = ChargePageAddress(client.uiServiceArea, window, MallHost().GetAccount());
     if (!address.empty()) platform::GetUrlOpener().Open(address.c_str());
 }

@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
@@ -86,9 +87,9 @@ void CNItemMallDlg::Action() {
 
 void CNItemMallDlg::OnEvent(SI32 event, SI32 id) {
     cltCommonLogic* c = ClientLogic();
-    if (event != EVENT_BUTTON_CLICKED || id != ID_BUTTON || !c || GetDialog(DLG_ITEMMALLMANAGER1)) return;
-    CreateInterface(DLG_ITEMMALLMANAGER1, false);
-    SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(sItemMallNumberRequest{1});
+    if (event != EVENT_BUTTON_CLICKED || id != ID_BUTTON || !c || DialogHost().GetDialog(DLG_ITEMMALLMANAGER1)) return;
+    DialogHost().CreateInterface(DLG_ITEMMALLMANAGER1, false);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(sItemMallNumberRequest{1});
 }
 
 // ---- the storage window ----
@@ -194,7 +195,7 @@ void CNItemMallManager1Dlg::TurnPage(SI32 step) {
     m_bAsked = true;
     m_siLastAsk = now;
     m_siPage += step;
-    SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(sItemMallNumberRequest{m_siPage});
+    DialogHost().SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(sItemMallNumberRequest{m_siPage});
 }
 
 void CNItemMallManager1Dlg::SelectStorage(SI32 slot) {
@@ -250,7 +251,7 @@ void CNItemMallManager1Dlg::SendTake(SI32 entry, SI32 slot, SI32 count, const SI
     body.clItem = person->clItemMall.GetStorageItem(slot);
     body.clItem.siItemNum = static_cast<SI16>(count);
     std::memcpy(body.siStatus, status, sizeof body.siStatus);
-    SendRequest<GAMEMSG_REQUEST_ITEMMALLGETITEM>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_ITEMMALLGETITEM>(body);
 }
 
 void CNItemMallManager1Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -263,7 +264,7 @@ void CNItemMallManager1Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 d
     const cltPersonInfo* person = MallPerson();
     if (!c || !person) return;
     if (IsHatOrDress(person->clItemMall.GetStorageItem(take.siSlot).siUnique)) {
-        if (auto* status = OpenDialogAs<CNItemMallGiveStatusDlg>(DLG_ITEMMALLGIVESTATUS))
+        if (auto* status = DialogHost().OpenDialogAs<CNItemMallGiveStatusDlg>(DLG_ITEMMALLGIVESTATUS))
             status->Open(take.siEntry, take.siCount, take.siSlot);
         return;
     }
@@ -280,7 +281,7 @@ void CNItemMallManager1Dlg::OnEvent(SI32 event, SI32 id) {
         return;
     }
     if (event != EVENT_BUTTON_CLICKED || !c) return;
-    if (id == ID_REFRESH) SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(sItemMallNumberRequest{m_siPage});
+    if (id == ID_REFRESH) DialogHost().SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(sItemMallNumberRequest{m_siPage});
     else if (id == ID_PREV) TurnPage(-1);
     else if (id == ID_NEXT) TurnPage(1);
     else if (id == ID_TAKE) Take();

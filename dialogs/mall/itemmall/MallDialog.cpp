@@ -8,6 +8,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -121,12 +122,12 @@ void CMallDialog::Ask(const char* title, const char* text, SI16 kind, SI16 msgNu
     if (!client) return;
     sMsgBox box{};
     box.Set(this, title ? title : "", text ? text : "", kind, msgNumber);
-    PushMsgBox(&box, static_cast<const UI8*>(data), length);
+    DialogHost().PushMsgBox(&box, static_cast<const UI8*>(data), length);
 }
 
 void CMallDialog::PlaceFromCentre(SI32 dx, SI32 dy) {
     cltCommonLogic* client = ClientLogic();
-    const SI32 w = client ? client->GetScreenXSize() : 0, h = client ? ClientScreenYSize() : 0;
+    const SI32 w = client ? client->GetScreenXSize() : 0, h = client ? DialogHost().GetScreenYSize() : 0;
     m_siX = static_cast<SI16>(w / 2 + dx);
     m_siY = static_cast<SI16>(h / 2 + dy);
 }
@@ -140,15 +141,15 @@ std::string MallCommas(SI64 value) {
 void MallNotifyText(const char* title, const char* text) {
     cltCommonLogic* c = ClientLogic();
     if (!c || !text) return;
-    if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title ? title : "", text);
-    if (CDialogBase* notify = GetDialog(DLG_NOTIFYMSG)) notify->SetTopMost(true);
+    if (auto* notify = DialogHost().OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title ? title : "", text);
+    if (CDialogBase* notify = DialogHost().GetDialog(DLG_NOTIFYMSG)) notify->SetTopMost(true);
 }
 
 void MallNotify(SI32 title, SI32 text) { MallNotifyText(title ? GetTxtFromMgr(title) : "", GetTxtFromMgr(text)); }
 
 void MallCloseDialog(SI32 index) {
     cltCommonLogic* c = ClientLogic();
-    if (CDialogBase* d = c ? GetDialog(index) : nullptr) DestroyInterface(d);
+    if (CDialogBase* d = c ? DialogHost().GetDialog(index) : nullptr) DialogHost().DestroyInterface(d);
 }
 
 void MallCopyText(char* out, size_t size, const char* text) {

@@ -12,6 +12,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MallHost.h"
 #include "common/records/PersonLists.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
@@ -86,19 +88,19 @@ void CNPresentWindowDlg::Create() {
     if (auto* channel = Get<CComboBox>(ID_CHANNEL); channel && c) {
         if (Area(ConstServiceArea_Japan)) {
             for (SI32 n = 1; n <= kChannels; ++n)
-                if (const char* name = ClientKindTextByArea(n)) {
+                if (const char* name = MallHost().GetKindTextByArea(n)) {
                     sComboBoxItem item{};
                     item.Set(n, name);
                     channel->AddItem(&item);
                 }
             // the player's own channel, from the account's suffix
-            const SI32 own = GetAccountChannel(GetClientAccount()) - 1;
+            const SI32 own = GetAccountChannel(MallHost().GetAccount()) - 1;
             channel->SetCurSel(static_cast<SI16>(own >= 0 && own < kChannels && own < channel->GetCount() ? own : 0),
                                false);
         } else {
             if (!Area(ConstServiceArea_China)) {
                 sComboBoxItem item{};
-                item.Set(0, GetClientSelectedWorldName());
+                item.Set(0, MallHost().GetSelectedWorldName());
                 channel->AddItem(&item);
                 channel->SetCurSel(0, false);
             }
@@ -195,7 +197,7 @@ void CNPresentWindowDlg::SetRecipient(const char*, const char* name3, UI16 chann
     if (!c) return;
     std::string shown = name1 ? name1 : "";
     if (c->IsWhereServiceArea(ConstServiceArea_Japan)) {
-        const char* channelName = ClientKindTextByArea(channel);
+        const char* channelName = MallHost().GetKindTextByArea(channel);
         if (!channelName) return;
         shown += std::string(" (") + channelName + ")";
     }
@@ -214,7 +216,7 @@ void CNPresentWindowDlg::AskRecipient() {
     sNewItemMallCheckNameRequest body = {};
     body.siChannel = static_cast<SI16>((channel ? channel->m_siSelected : -1) + 1);
     MallCopyText(body.szName, sizeof body.szName, typed.c_str());
-    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_CHECKNAME>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_CHECKNAME>(body);
 }
 
 void CNPresentWindowDlg::ChangeCount(SI32 step) {
@@ -241,8 +243,8 @@ void CNPresentWindowDlg::Send() {
     present.siChannel = m_siRecipientChannel;
     MallCopyText(present.szRecipient1, sizeof present.szRecipient1, m_szRecipient1);
     present.siImageUnique = m_siImageUnique;
-    if (!GetDialog(DLG_PRESENTINFOWINDOW))
-        if (auto* info = OpenDialogAs<CNPresentInfoWindowDlg>(DLG_PRESENTINFOWINDOW))
+    if (!DialogHost().GetDialog(DLG_PRESENTINFOWINDOW))
+        if (auto* info = DialogHost().OpenDialogAs<CNPresentInfoWindowDlg>(DLG_PRESENTINFOWINDOW))
             info->Set(TextOf(ID_RECIPIENT).c_str(), present);
     DeleteDialog();
 }
@@ -316,9 +318,9 @@ void CNPresentInfoWindowDlg::Send() {
     const sNewItemMallPresentRequest& p = m_clPresent;
     if (!c || !p.szRecipient3[0] || p.siProductKey <= 0 || p.siPrice <= 0 || p.siCount <= 0) return;
     if (c->IsWhereServiceArea(ConstServiceArea_China)) {
-        if (auto* second = OpenDialogAs<CNBuySecondWindowDlg>(DLG_BUYSECONDWINDOW)) second->SetPresent(p);
+        if (auto* second = DialogHost().OpenDialogAs<CNBuySecondWindowDlg>(DLG_BUYSECONDWINDOW)) second->SetPresent(p);
     } else {
-        SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRESENT>(p);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRESENT>(p);
     }
     DeleteDialog();
 }

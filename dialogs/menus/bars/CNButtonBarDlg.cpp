@@ -4,6 +4,8 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MenusHost.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -55,7 +57,7 @@ void CNButtonBarDlg::Create() {
     if (m_bCreated) return;
     cltCommonLogic* client = ClientLogic();
     if (!client) return;
-    const bool wide = ClientScreenMode() == 2;
+    const bool wide = DialogHost().GetScreenMode() == 2;
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", wide ? kWideFrame : kFrame, 0, true, 3, kStripX,
                  kStripY, wide ? 752 : 592, kStripHeight, false, false, false, 1);
     for (SI32 i = 0; i < kStripButtons; ++i) {
@@ -114,21 +116,21 @@ void CNButtonBarDlg::OnControl(SI32 event, SI32 controlId) {
     cltCommonLogic* client = ClientLogic();
     if (event != 0 || !client) return;
     switch (controlId) {
-        case ID_STATUS: ToggleCharStatusDialog(); break;
+        case ID_STATUS: MenusHost().ToggleCharStatusDialog(); break;
         case ID_SKILL:
-            if (ClientGameState() == GAMESTATE_IN_GAME && MainManager<cltSkillManager>(client))
-                CreateInterface(DLG_SKILL, false);
+            if (MenusHost().GetGameState() == GAMESTATE_IN_GAME && MainManager<cltSkillManager>(client))
+                DialogHost().CreateInterface(DLG_SKILL, false);
             break;
         case ID_MAGICINFO: {
-            if (!GetDialog(DLG_MAGICINFO)) CreateInterface(DLG_MAGICINFO, true);
-            if (auto* magic = GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO)) magic->Toggle();
+            if (!DialogHost().GetDialog(DLG_MAGICINFO)) DialogHost().CreateInterface(DLG_MAGICINFO, true);
+            if (auto* magic = DialogHost().GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO)) magic->Toggle();
             break;
         }
         case ID_EXIT: {
             const cltCharClient* me = OwnChar(client);
-            if ((me && me->GetLife() > 0) || !ClientReviveAsked()) {
-                CreateInterface(DLG_EXIT, false);
-            } else if (auto* box = OpenDialogFace<cltNoticeBoxFace>(CNNoticeBoxDlg::kIndex)) {
+            if ((me && me->GetLife() > 0) || !MenusHost().IsReviveAsked()) {
+                DialogHost().CreateInterface(DLG_EXIT, false);
+            } else if (auto* box = DialogHost().OpenDialogFace<cltNoticeBoxFace>(CNNoticeBoxDlg::kIndex)) {
                 box->Open(kReviveKind);
             }
             break;

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MenusHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/records/FixedText.h"
 #include "dialogs/menus/bars/MenuWindowSupport.h"
@@ -69,14 +71,14 @@ void CNInfoDlg::Update() {
 
 std::string CNInfoDlg::ComposeText() {
     platform::SYSTEMTIME time{};
-    ClientServerTime(&time);
+    DialogHost().GetServerTime(&time);
     char clock[64];
     std::snprintf(clock, sizeof clock, "[Server Time] %04d/%02d/%02d-%02d:%02d:%02d\r\n", time.wYear, time.wMonth,
                   time.wDay, time.wHour, time.wMinute, time.wSecond);
     Text512 text;
     text.Copy(clock);
-    AppendModeLine(text, "[Auto Unblock Mode : #mode#]\r\n", IsClientWorldMode(eClientWorldMode::kAutoUnblock));
-    AppendModeLine(text, "[FishingEvent : #mode#]\r\n", IsClientWorldMode(eClientWorldMode::kFishingEvent));
-    AppendModeLine(text, "[SystemBuy : #mode#]", IsClientWorldMode(eClientWorldMode::kSystemBuy));
+    AppendModeLine(text, "[Auto Unblock Mode : #mode#]\r\n", MenusHost().IsWorldMode(eClientWorldMode::kAutoUnblock));
+    AppendModeLine(text, "[FishingEvent : #mode#]\r\n", MenusHost().IsWorldMode(eClientWorldMode::kFishingEvent));
+    AppendModeLine(text, "[SystemBuy : #mode#]", MenusHost().IsWorldMode(eClientWorldMode::kSystemBuy));
     return text.Get();
 }

@@ -6,6 +6,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MenusHost.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "dialogs/menus/CNNewInventoryDlg.h"
@@ -60,14 +62,14 @@ void CNMenuBarDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlI
     if (auto* self = dynamic_cast<CNMenuBarDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-SI16 CNMenuBarDlg::HomeX() { return IsClientFullScreen() ? 456 : 424; }
+SI16 CNMenuBarDlg::HomeX() { return DialogHost().IsFullScreen() ? 456 : 424; }
 
 void CNMenuBarDlg::Create() {
     if (m_bCreated) return;
     cltCommonLogic* client = ClientLogic();
     // only the wider screens have the bar
-    if (!client || (ClientScreenMode() != 2 && ClientScreenMode() != 4)) return;
-    const SI16 y = static_cast<SI16>(ClientScreenYSize() - kHeight - kBottomGap);
+    if (!client || (DialogHost().GetScreenMode() != 2 && DialogHost().GetScreenMode() != 4)) return;
+    const SI16 y = static_cast<SI16>(DialogHost().GetScreenYSize() - kHeight - kBottomGap);
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", kFrameSprite, 0, true, 3, HomeX(), y, kWidth,
                  kHeight, true, true, false, 1);
     const bool korea = client->uiServiceArea == ConstServiceArea_Korea;
@@ -96,7 +98,7 @@ CButton* CNMenuBarDlg::GetButton(SI16 id) const {
 void CNMenuBarDlg::Action() {
     cltCommonLogic* client = ClientLogic();
     if (!client || !m_bCreated) return;
-    const SI32 lineY = ClientScreenYSize() - m_siHeight - kBottomGap;
+    const SI32 lineY = DialogHost().GetScreenYSize() - m_siHeight - kBottomGap;
     if (std::abs(m_siY - lineY) > kSnapDistance) return;
     m_siY = static_cast<SI16>(lineY);
     const SI16 homeX = HomeX();
@@ -107,10 +109,10 @@ void CNMenuBarDlg::OnEvent(SI32 event, SI32 controlId) {
     cltCommonLogic* client = ClientLogic();
     if (event != 0 || !client) return;
     switch (controlId) {
-        case ID_STATUS: ToggleCharStatusDialog(); break;
+        case ID_STATUS: MenusHost().ToggleCharStatusDialog(); break;
         case ID_EQUIP: {
-            if (!GetDialog(DLG_CHARSTATUSEQUIP)) CreateInterface(DLG_CHARSTATUSEQUIP, true);
-            CDialogBase* dialog = GetDialog(DLG_CHARSTATUSEQUIP);
+            if (!DialogHost().GetDialog(DLG_CHARSTATUSEQUIP)) DialogHost().CreateInterface(DLG_CHARSTATUSEQUIP, true);
+            CDialogBase* dialog = DialogHost().GetDialog(DLG_CHARSTATUSEQUIP);
             if (auto* equip = dynamic_cast<cltCharStatusEquipFace*>(dialog)) {
                 if (dialog->IsShown()) equip->HidePage();
                 else equip->ShowPage();
@@ -118,12 +120,12 @@ void CNMenuBarDlg::OnEvent(SI32 event, SI32 controlId) {
             break;
         }
         case ID_INVENTORY: {
-            auto* inventory = dynamic_cast<CNNewInventoryDlg*>(GetDialog(DLG_NEWINVENTORY0));
+            auto* inventory = dynamic_cast<CNNewInventoryDlg*>(DialogHost().GetDialog(DLG_NEWINVENTORY0));
             if (inventory && inventory->IsShown()) CNNewInventoryDlg::HideAll();
             else if (inventory) inventory->Open();
             break;
         }
-        case ID_INFOBOOK: CreateInterface(DLG_INFOPARENT0, false); break;
+        case ID_INFOBOOK: DialogHost().CreateInterface(DLG_INFOPARENT0, false); break;
         case ID_ITEMMALL: OnItemMallButton(*client); break;
         default: return;
     }
@@ -138,12 +140,12 @@ void CNMenuBarDlg::OnItemMallButton(cltCommonLogic& client) {
         return;
     }
     if (!me || me->GetGMLevel() < kQuestionGMLevel) {
-        ShowClientHelp("NULL");
+        DialogHost().ShowHelp("NULL");
         return;
     }
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(kQuestionTitle), GetTxtFromMgr(kQuestionText), 1, kMallQuestion);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNMenuBarDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {

@@ -11,6 +11,7 @@
 #include "NLib/NUrlEncode.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -55,7 +56,7 @@ void ShowClosedMallNotice() {
     std::memcpy(world, client->szSelectedWorldName, cltClient::kWorldNameSize);
     char text[512];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kClosedMallText), {static_cast<const char*>(world)})) return;
-    if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText("ItemMall", text);
+    if (auto* notify = DialogHost().OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText("ItemMall", text);
 }
 
 void RunItemMallStep(const std::string& address) {

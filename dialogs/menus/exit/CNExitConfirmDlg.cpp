@@ -2,6 +2,8 @@
 
 #include "NLib/NPacket.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MenusHost.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/SentBodies.h"
@@ -42,7 +44,7 @@ void CNExitConfirmDlg::Create() {
     }
     cltCommonLogic* client = ClientLogic();
     if (!client) return;
-    const bool wide = ClientScreenMode() == 2 || ClientScreenMode() == 4;
+    const bool wide = DialogHost().GetScreenMode() == 2 || DialogHost().GetScreenMode() == 4;
     const SI16 x = wide ? 450 : 370, y = wide ? 360 : 300;
     CInterfaceFactory factory;
     const bool layout =
@@ -76,12 +78,12 @@ void CNExitConfirmDlg::OnControl(SI32 event, SI32 controlId) {
 void CNExitConfirmDlg::Exit() {
     cltCommonLogic* client = ClientLogic();
     if (!client) return;
-    const bool linkUp = IsClientGameLinkUp();
-    if (ClientGameState() >= GAMESTATE_IN_GAME && linkUp) {
+    const bool linkUp = MenusHost().IsGameLinkUp();
+    if (MenusHost().GetGameState() >= GAMESTATE_IN_GAME && linkUp) {
         // the exit countdown of the notice box asks the server when it runs out
-        if (auto* box = OpenDialogFace<cltNoticeBoxFace>(CNNoticeBoxDlg::kIndex)) box->Open(kCountdownKind);
-    } else if (IsClientGameCoderReady() && linkUp &&
-               (ClientLastServerAnswer() == 0 || client->CurrentClock - ClientLastServerAnswer() <= kAnswerWindowMs)) {
+        if (auto* box = DialogHost().OpenDialogFace<cltNoticeBoxFace>(CNNoticeBoxDlg::kIndex)) box->Open(kCountdownKind);
+    } else if (MenusHost().IsGameCoderReady() && linkUp &&
+               (MenusHost().GetLastServerAnswer() == 0 || client->CurrentClock - MenusHost().GetLastServerAnswer() <= kAnswerWindowMs)) {
         cltMsg msg = EmptyRequestMsg<GAMEMSG_REQUEST_EXIT>();
         client->SendMsg(msg);
     } else {

@@ -2,6 +2,7 @@
 
 #include "NLib/NPacket.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/SentBodies.h"
 #include "interface/CImageStatic.h"
 #include "platform/Clock.h"
@@ -33,7 +34,7 @@ void CNMonsterCorporationDlg::Create() {
         return;
     }
     cltCommonLogic* client = ClientLogic();
-    const SI32 mode = client ? ClientScreenMode() : 1;
+    const SI32 mode = client ? DialogHost().GetScreenMode() : 1;
     const bool wide = mode == 2 || mode == 4;
     CreateDialog(kIndex, 1, nullptr, &Callback, "", "", 0, false, 0, wide ? 200 : 120, wide ? 83 : 40, kWidth,
                  kHeight, true, false, true, 1);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
@@ -52,7 +53,7 @@ void CNRouletteGameDlg::Create() {
     CInterfaceFactory factory;
     if (!factory.LoadFile(kLayout) || !factory.CreateDialog(this, kIndex, "dialog_Roulette", &Callback, true)) return;
     cltCommonLogic* client = ClientLogic();
-    const SI32 mode = client ? ClientScreenMode() : 1;
+    const SI32 mode = client ? DialogHost().GetScreenMode() : 1;
     if (mode == 2 || mode == 4) SetRect(200, 83, m_siWidth, m_siHeight);
     else SetRect(120, 40, m_siWidth, m_siHeight);
     m_pBoard = std::make_unique<CImageStatic>(this);
@@ -93,7 +94,7 @@ void CNRouletteGameDlg::OnControl(SI32 event, SI32 controlId) {
         if (!client) return;
         sMsgBox box{};
         box.Set(this, kLeaveTitle, kLeaveText, 1, kLeaveQuestion);
-        PushMsgBox(&box, nullptr, 0);
+        DialogHost().PushMsgBox(&box, nullptr, 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/MenusHost.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemType.h"
@@ -372,7 +373,7 @@ void CNGameMasterOrderDlg::SendOrder() {
     std::string order;
     cltCommonLogic* c = ClientLogic();
     if (!c || !BuildOrder(order)) return;
-    SendClientChat(1, order.c_str());
+    MenusHost().SendChat(1, order.c_str());
 }
 
 void CNGameMasterOrderDlg::OnControl(SI32 event, SI32 controlId) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/ClientUtil.h"
-#include "client/DialogClient.h"
+#include "client/faces/MenusHost.h"
 #include "dialogs/menus/bars/MenuWindowSupport.h"
 #include "interface/CButton.h"
 #include "interface/CChatEdit.h"
@@ -86,7 +86,7 @@ void CNTestFontDlg::OnControl(SI32, SI32 controlId) {
         if (!face) return;
         sInterfaceFont font = {};
         std::snprintf(font.szFileName, 128, "Font/%s.ttf", face);
-        ChangeClientInterfaceFont(&font, face);
+        MenusHost().ChangeInterfaceFont(&font, face);
     } else if (controlId == ID_HEIGHT) {
         m_pSample->m_siFontHeight = static_cast<SI16>(list->GetItemData(list->m_siSelected));
     } else {

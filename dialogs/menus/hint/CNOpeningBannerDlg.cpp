@@ -8,6 +8,8 @@
 #include "NLib/NTextTable.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MenusHost.h"
 #include "dialogs/menus/bars/MenuWindowSupport.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -71,7 +73,7 @@ bool CNOpeningBannerDlg::LoadBanners() {
                                        {TEXTTABLE_INT32, &selector, sizeof selector},
                                        {TEXTTABLE_END, nullptr, 0}};
     table.SetColumns(columns);
-    const SI32 publisher = ClientQuillmartJPMode();
+    const SI32 publisher = MenusHost().GetQuillmartJPMode();
     while (m_siCount < kMaxBanners && !table.IsEnd()) {
         picture[0] = address[0] = 0;
         selector = 0;
@@ -112,7 +114,7 @@ void CNOpeningBannerDlg::Create() {
     }
     ShowBanner(platform::GameRand() % m_siCount);
     SetRect(static_cast<SI16>((c->GetScreenXSize() - m_siWidth) / 2 + 40),
-            static_cast<SI16>((ClientScreenYSize() - m_siHeight) / 2 + 20), m_siWidth, m_siHeight);
+            static_cast<SI16>((DialogHost().GetScreenYSize() - m_siHeight) / 2 + 20), m_siWidth, m_siHeight);
     SetTopMost(true);
     m_uiActionInterval = kActionMs;
     m_bActionTimer = true;

@@ -3,6 +3,8 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MenusHost.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceFactory.h"
@@ -25,7 +27,7 @@ constexpr SI16 kIconOffset = 5;
 
 // The place another window's icon holds; a window that does not exist holds none.
 SI16 PlaceOfDialog(SI16 index) {
-    auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(GetDialog(index));
+    auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(DialogHost().GetDialog(index));
     return holder ? holder->GetMinimisedPlace() : 0;
 }
 
@@ -113,7 +115,7 @@ SI16 CNLetterDlg::FreeIconPlace() const {
     SI16 taken[3] = {};
     if (client) {
         taken[0] = PlaceOfDialog(DLG_PARTY);
-        taken[1] = ClientPrivateChatIconPlace();
+        taken[1] = MenusHost().GetPrivateChatIconPlace();
         if (client->IsCountrySwitch(kSwitchHelpButton)) taken[2] = PlaceOfDialog(DLG_HELPBUTTON);
     }
     for (SI16 place = 1; place <= kIconPlaces; ++place)

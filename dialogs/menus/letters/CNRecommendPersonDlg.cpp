@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MenusHost.h"
 #include "common/protocol/Msg0100Questions.h"
 #include "common/protocol/SentBodies.h"
 #include "interface/CButton.h"
@@ -38,7 +40,7 @@ void CNRecommendPersonDlg::Create() {
     if (!factory.LoadFile(kLayout) || !factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, true)) return;
     cltCommonLogic* client = ClientLogic();
     const SI32 screenWidth = client ? client->GetScreenXSize() : 0;
-    const SI32 screenHeight = client ? ClientScreenYSize() : 0;
+    const SI32 screenHeight = client ? DialogHost().GetScreenYSize() : 0;
     SetRect(static_cast<SI16>((screenWidth - m_siWidth) / 2 + 40), static_cast<SI16>((screenHeight - m_siHeight) / 2),
             m_siWidth, m_siHeight);
     m_pName = std::make_unique<CEditBox>(this);
@@ -69,7 +71,7 @@ void CNRecommendPersonDlg::SendName(const char* name) {
     if (!client) return;
     sMsgRecommendPerson body;
     if (name) std::memcpy(body.szName, name, platform::SafeCutLength(name, std::strlen(name), kMaxNameLength));
-    const SI32 slot = SelectedCharSlot();
+    const SI32 slot = MenusHost().GetSelectedCharSlot();
     body.uiSlot = slot >= 0 && slot < kCharSlots ? static_cast<UI8>(slot) : sMsgRecommendPerson::kNoSlot;
     cltMsg msg = RequestMsg<GAMEMSG_REQUEST_RECOMMEND_PERSON>(body);
     client->SendMsg(msg);

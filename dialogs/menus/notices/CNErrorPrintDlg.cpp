@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "dialogs/menus/notices/NoticeSupport.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
@@ -58,7 +59,7 @@ CNErrorPrintDlg::CNErrorPrintDlg()
 
 bool CNErrorPrintDlg::MovesToItsPlace() const {
     cltCommonLogic* client = ClientLogic();
-    return client && GetDialog(DLG_SOUNDONOFF) != nullptr;
+    return client && DialogHost().GetDialog(DLG_SOUNDONOFF) != nullptr;
 }
 
 CNErrorPrint1Dlg::CNErrorPrint1Dlg()

@@ -7,6 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/cltClient.h"
 #include "client/net/TypedRequests.h"

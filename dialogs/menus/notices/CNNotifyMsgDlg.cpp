@@ -4,6 +4,8 @@
 
 #include "NLib/Managers.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MenusHost.h"
 #include "client/input/GameInput.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
@@ -61,7 +63,7 @@ void CNNotifyMsgDlg::ShowText(const char* title, const char* format, std::initia
     if (!format || !FormatDataText(text, sizeof text, format, args)) text[0] = '\0';
     if (m_pBody) m_pBody->SetText(text);
     const SI32 screenWidth = client ? client->GetScreenXSize() : 0;
-    const SI32 screenHeight = client ? ClientScreenYSize() : 0;
+    const SI32 screenHeight = client ? DialogHost().GetScreenYSize() : 0;
     SetRect(static_cast<SI16>((screenWidth - m_siWidth) / 2 + 40), static_cast<SI16>((screenHeight - m_siHeight) / 2),
             m_siWidth, m_siHeight);
 }
@@ -82,24 +84,24 @@ void CNNotifyMsgDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
         const SI32 target = static_cast<SI16>(order[3] & 0xFFFF);
         if (cltOrderBuffer* orders = MainManager<cltOrderBuffer>(client))
             orders->AddRequest(MainManager<cltCharManager>(client), order[0], order[1], order[2], target, 0, 0);
-        ClearClientPendingOrder();
+        MenusHost().ClearPendingOrder();
         return;
     }
     case MSG_SANTAGATE:
-        if (ok) SendEmptyRequest<GAMEMSG_REQUEST_SANTAGATE>();
+        if (ok) DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_SANTAGATE>();
         return;
     case MSG_CONFIRM_VALUE: {
         if (!ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
         sMsgConfirmValue body{};
         std::memcpy(&body.siValue, data, sizeof body.siValue);
-        SendRequest<GAMEMSG_REQUEST_CONFIRM_VALUE>(body);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_CONFIRM_VALUE>(body);
         return;
     }
     case MSG_EVENT_ANSWER:
-        SendRequest<GAMEMSG_REQUEST_EVENT_ANSWER>(sMsgEventAnswer{static_cast<UI8>(ok ? 1 : 0)});
+        DialogHost().SendRequest<GAMEMSG_REQUEST_EVENT_ANSWER>(sMsgEventAnswer{static_cast<UI8>(ok ? 1 : 0)});
         return;
     case MSG_POLLINGGATE:
-        if (ok) SendEmptyRequest<GAMEMSG_REQUEST_POLLINGGATE>();
+        if (ok) DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_POLLINGGATE>();
         return;
     default: return;
     }

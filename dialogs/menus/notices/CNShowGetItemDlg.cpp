@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltItem.h"
 #include "dialogs/menus/notices/NoticeSupport.h"
@@ -59,7 +60,7 @@ void CNShowGetItemDlg::Create() {
     factory.CreateController(m_pPrice.get(), ID_PRICE, "statictext_itemprice", 0);
     for (CStaticText* text : {m_pName.get(), m_pUnits.get(), m_pPrice.get()}) text->m_uiTextColor = kWhite;
     const SI32 screenWidth = client ? client->GetScreenXSize() : 0;
-    const bool fullScreen = client && IsClientFullScreen();
+    const bool fullScreen = client && DialogHost().IsFullScreen();
     SetRect(static_cast<SI16>(screenWidth - (fullScreen ? 705 : 655)), 40, m_siWidth, m_siHeight);
     m_siDrawMode = 1;
     SetControllerAlphaLevel(kTranslucentLevel);

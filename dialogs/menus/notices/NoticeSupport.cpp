@@ -2,7 +2,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -22,7 +22,7 @@ cltPersonInfo* OwnPerson(cltCommonLogic* client) {
 
 void ShowNotify(cltCommonLogic* client, SI32 titleText, SI32 bodyText) {
     if (!client) return;
-    if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
+    if (auto* notify = DialogHost().OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
         notify->ShowText(GetTxtFromMgr(titleText), GetTxtFromMgr(bodyText));
 }
 

@@ -7,6 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -122,7 +123,7 @@ void CNBuffPanelDlg::Create() {
     m_siIconWidth = static_cast<SI16>(m_clSpr.GetXSize());
     m_siIconHeight = static_cast<SI16>(m_clSpr.GetYSize());
     m_siIconCount = m_clSpr.GetFrameNum();
-    const bool wide = client && IsClientFullScreen();
+    const bool wide = client && DialogHost().IsFullScreen();
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, nullptr, "", "", 0, false, 9, static_cast<SI16>(wide ? 732 : 680), 40,
                  m_siIconWidth, m_siIconHeight, false, true, false, 0);
     m_bKeepPixels = true;  // drawn every frame, mostly unchanged
@@ -171,7 +172,7 @@ void CNBuffPanelDlg::Action() {
     if (!client || !person) return;
     const cltBufInfo& buf = person->clBI.clBufInfo;
     m_siPlaced = 0;
-    auto* roulette = GetDialogFace<cltBuffRouletteFace>(DLG_BUFFROULETTE);
+    auto* roulette = DialogHost().GetDialogFace<cltBuffRouletteFace>(DLG_BUFFROULETTE);
     const bool rouletteRuns = roulette && roulette->IsRunning();
     // An R icon stops the pass while the roulette turns and its buff came from it.
     auto paused = [&](SI32 kind) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/menus/panels/PanelSupport.h"
 #include "interface/CInterfaceFactory.h"
@@ -65,8 +66,8 @@ void CNPannelOrganDlg::Action() {
 
 void CNPannelOrganDlg::SnapToPanels() {
     cltCommonLogic* client = ClientLogic();
-    CDialogBase* status = client ? GetDialog(kStatusPanel) : nullptr;
-    CDialogBase* summon = client ? GetDialog(kSummonPanel) : nullptr;
+    CDialogBase* status = client ? DialogHost().GetDialog(kStatusPanel) : nullptr;
+    CDialogBase* summon = client ? DialogHost().GetDialog(kSummonPanel) : nullptr;
     if (!status || !summon) return;
     const SI32 targetY = status->m_siY + status->m_siHeight + 1;
     if (std::abs(m_siY - targetY) < kSnapDistance) m_siY = static_cast<SI16>(targetY);

@@ -5,6 +5,7 @@
 
 #include "NLib/Managers.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharParam.h"
@@ -106,7 +107,7 @@ bool CNPannelSummonDlg::Plan(sDraws* draws) const {
     cltCharManager* cm = MainManager<cltCharManager>(client);
     const SI32 skill = cm ? cm->GetPlayerSkillLevel(kSummonSkill) : 0;
     platform::SYSTEMTIME now{};
-    ClientServerTime(&now);
+    DialogHost().GetServerTime(&now);
     const SI64 nowMinutes = cltCommonLogic::SystemTimeToMinutes(now);
 
     for (SI32 i = 0; i < 3; ++i) {

@@ -6,6 +6,8 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MenusHost.h"
 #include "client/TradeDialogRoutines.h"
 #include "common/characters/cltCharClient.h"
 #include "common/logic/StandInManagers.h"
@@ -38,7 +40,7 @@ bool EventRuns(const char* name) {
     if (!events) return false;
     // the client asks at its copy of the server's clock
     platform::SYSTEMTIME now{};
-    ClientServerTime(&now);
+    DialogHost().GetServerTime(&now);
     return events->IsEventTime(name, &now);
 }
 
@@ -141,7 +143,7 @@ void CNPremiumStatusDlg::Create() {
     m_siIconWidth = static_cast<SI16>(m_clSpr.GetXSize());
     m_siIconHeight = static_cast<SI16>(m_clSpr.GetYSize());
     m_siIconCount = static_cast<SI16>(m_clSpr.GetFrameNum());
-    const bool wide = client && IsClientFullScreen();
+    const bool wide = client && DialogHost().IsFullScreen();
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, nullptr, "", "", 0, false, 9, static_cast<SI16>(wide ? 774 : 722), 40,
                  m_siIconWidth, static_cast<SI16>(m_siIconCount * m_siIconHeight), false, true, false, 0);
     m_bKeepPixels = true;  // drawn every frame, mostly unchanged
@@ -176,14 +178,14 @@ bool CNPremiumStatusDlg::Applies(SI32 i) const {
         case 4: return ServiceOn(2);
         case 5: return client->uiWorldSetting[2] != 0;
         case 6: return ServiceOn(4);
-        case 7: return ClientEventMonsterOut(0);
+        case 7: return MenusHost().IsEventMonsterOut(0);
         case 8: {
-            const SI16 village = ClientEventVillage();
+            const SI16 village = MenusHost().GetEventVillage();
             return village > 0 && person && village == person->clBI.siHomeVillage;
         }
         case 9: return person && person->clBI.clPremium0.uiUse != 0;
-        case 10: return ClientTiredState() == 1;
-        case 11: return ClientTiredState() == 2;
+        case 10: return MenusHost().GetTiredState() == 1;
+        case 11: return MenusHost().GetTiredState() == 2;
         case 12: return client->IsCountrySwitch(Switch_Server_Event) && ServerEventToolTip(nullptr);
         case 13: return EventRuns("VardunDay_Week");
         case 14: return EventRuns("PVP_LeagueReserve") || EventRuns("PVP_LeagueMatch");

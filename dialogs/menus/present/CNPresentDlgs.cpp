@@ -7,6 +7,8 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MenusHost.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/protocol/Msg6800Present.h"
 #include "common/protocol/SentBodies.h"
@@ -59,7 +61,7 @@ std::string Cut(const char* text, size_t size) {
 
 const char* KindText(SI32 kind) {
     const cltCommonLogic* c = ClientLogic();
-    const char* text = c ? ClientKindTextByArea(kind) : nullptr;
+    const char* text = c ? MenusHost().GetKindTextByArea(kind) : nullptr;
     return text ? text : "";
 }
 
@@ -150,7 +152,7 @@ void CNGetPresentDlg::OnControl(SI32 event, SI32 controlId) {
             return;
         case ID_MALL: {
             if (!c) return;
-            if (!GetDialog(DLG_ITEMMALLMANAGER1)) CreateInterface(DLG_ITEMMALLMANAGER1, false);
+            if (!DialogHost().GetDialog(DLG_ITEMMALLMANAGER1)) DialogHost().CreateInterface(DLG_ITEMMALLMANAGER1, false);
             const SI32 page = 1;
             cltMsg msg = RequestMsg<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(page);
             c->SendMsg(msg);
@@ -159,8 +161,8 @@ void CNGetPresentDlg::OnControl(SI32 event, SI32 controlId) {
         case ID_CLOSE: DeleteDialog(); return;
         case ID_ANSWER: {
             if (!c || m_strSender.empty() || m_strSecondName.empty() || m_siKind < 1 || m_siKind > 4) return;
-            if (!GetDialog(CNThanksPresentDlg::kWriteIndex)) CreateInterface(CNThanksPresentDlg::kWriteIndex, false);
-            if (auto* thanks = dynamic_cast<CNThanksPresentDlg*>(GetDialog(CNThanksPresentDlg::kWriteIndex)))
+            if (!DialogHost().GetDialog(CNThanksPresentDlg::kWriteIndex)) DialogHost().CreateInterface(CNThanksPresentDlg::kWriteIndex, false);
+            if (auto* thanks = dynamic_cast<CNThanksPresentDlg*>(DialogHost().GetDialog(CNThanksPresentDlg::kWriteIndex)))
                 thanks->OpenWrite(m_siKind, m_strSender.c_str(), m_strSecondName.c_str());
             return;
         }

@@ -7,6 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -85,7 +86,7 @@ void CNTreasureBoxDlg::ShowItemPicture(SI32 unique) {
 
 void CNTreasureBoxDlg::Start(SI32 slot, const cltItem* box, SI16 queueIndex) {
     cltCommonLogic* c = ClientLogic();
-    if (!box || !c || !GetDialogFace<cltNewInventoryFace>(queueIndex)) return;
+    if (!box || !c || !DialogHost().GetDialogFace<cltNewInventoryFace>(queueIndex)) return;
     m_bOpening = m_bQueued = false;
     m_siStep = 0;
     m_clBox = *box;
@@ -133,7 +134,7 @@ void CNTreasureBoxDlg::Action() {
         const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
         const bool inPlace = person && m_siSlot >= 0 && m_siSlot < MAX_ITEM_PER_PERSON &&
                              person->clCharItem.clItem[m_siSlot].siUnique == m_clBox.siUnique;
-        auto* queue = GetDialogFace<cltNewInventoryFace>(m_siQueueIndex);
+        auto* queue = DialogHost().GetDialogFace<cltNewInventoryFace>(m_siQueueIndex);
         if (inPlace && queue) {
             sItemAction use = {};
             use.siCode = kUseCode;

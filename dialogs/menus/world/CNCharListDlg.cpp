@@ -3,6 +3,8 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MenusHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0200CharState.h"
@@ -74,7 +76,7 @@ void CNCharListDlg::Fill(bool askNames) {
         if (cltCharClient* person = cm->GetCharClient(e.siId)) person->SetBlinkState(1);
         if (askNames && !e.szName[0]) {
             sCharNameRequest body{cm->GetChar(e.siId)->GetCharUnique()};
-            SendRequest<GAMEMSG_REQUEST_CHARLIST_INFO>(body);
+            DialogHost().SendRequest<GAMEMSG_REQUEST_CHARLIST_INFO>(body);
             continue;
         }
         sListBoxItem row;
@@ -97,10 +99,10 @@ bool CNCharListDlg::OpenMenuFor(SI32 row) {
     if (!cm || index < 0 || index >= m_siCount) return false;
     const SI32 id = m_Entries[index].siId;
     const cltCharCommon* person = cm->GetChar(id);
-    auto* menu = OpenDialogFace<cltCharMenuFace>(DLG_CHARMENU);
+    auto* menu = DialogHost().OpenDialogFace<cltCharMenuFace>(DLG_CHARMENU);
     if (!menu) return false;
     const bool shopOpen = person && person->uiPersonalShop[0] != 0;
-    menu->Open(id, cm->GetCharUnique(id), ClientMouseX() - 10, ClientMouseY() - 40, shopOpen);
+    menu->Open(id, cm->GetCharUnique(id), MenusHost().GetMouseX() - 10, MenusHost().GetMouseY() - 40, shopOpen);
     return true;
 }
 
@@ -116,7 +118,7 @@ void CNCharListDlg::OnEvent(SI32 event, SI32 controlId) {
         const SI32 row = m_pList->m_siHoverRow;
         if (!OpenMenuFor(row)) return;
         cltCommonLogic* c = ClientLogic();
-        if (CDialogBase* menu = c ? GetDialog(DLG_CHARMENU) : nullptr)
+        if (CDialogBase* menu = c ? DialogHost().GetDialog(DLG_CHARMENU) : nullptr)
             menu->SetRect(static_cast<SI16>(m_siX + m_siWidth),
                           static_cast<SI16>(m_siY + (row - m_pList->GetScrollPos()) * kRowHeight), menu->m_siWidth,
                           menu->m_siHeight);

@@ -5,6 +5,8 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/MenusHost.h"
 #include "client/dialogtable/PartyFaces.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -117,7 +119,7 @@ void CNCharMenuDlg::Open(SI32 id, SI32 charUnique, SI32, SI32, bool shopOpen) {
     if (m_pName) m_pName->SetText("", kNameFormat);
     if (!ShowName() && c) {
         sCharNameRequest body{charUnique};
-        SendRequest<GAMEMSG_REQUEST_CHARLIST_INFO>(body);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_CHARLIST_INFO>(body);
     }
 
     SI32 count = 0;
@@ -176,7 +178,7 @@ void CNCharMenuDlg::SetFocus(bool focus) {
     CDialogBase::SetFocus(focus);
     if (focus) return;
     cltCommonLogic* c = ClientLogic();
-    if (CDialogBase* list = c ? GetDialog(DLG_CHARLIST) : nullptr; list && list->IsShown()) list->Show(false);
+    if (CDialogBase* list = c ? DialogHost().GetDialog(DLG_CHARLIST) : nullptr; list && list->IsShown()) list->Show(false);
     Close();
 }
 
@@ -206,7 +208,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
     const bool valid = IsTargetValid();
     switch (id) {
         case ID_WHISPER:
-            if (valid) SendWhisperToID(m_siTargetUnique, nullptr);  // no first line
+            if (valid) MenusHost().SendWhisperToID(m_siTargetUnique, nullptr);  // no first line
             return true;
         case ID_TRADE: {
             if (!used || m_siTargetUnique < 1) return false;
@@ -218,7 +220,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
                 sPrivateTradeAskMsg body{};
                 body.siCharUnique = m_siTargetUnique;
                 body.siValue = PRIVATETRADE_ASK_TRADE;
-                SendRequest<GAMEMSG_REQUEST_PRIVATETRADE_ASK>(body);
+                DialogHost().SendRequest<GAMEMSG_REQUEST_PRIVATETRADE_ASK>(body);
             }
             return true;
         }
@@ -231,30 +233,30 @@ bool CNCharMenuDlg::Command(SI16 id) {
             }
             sFriendAdd body;
             body.Set(0, name);
-            SendRequest<GAMEMSG_REQUEST_FRIENDADD>(body);
+            DialogHost().SendRequest<GAMEMSG_REQUEST_FRIENDADD>(body);
             return true;
         }
         case ID_PARTY: {
-            const auto* party = GetDialog(DLG_PARTY) ? GetDialogFace<cltPartyMembersFace>(DLG_PARTY) : nullptr;
+            const auto* party = DialogHost().GetDialog(DLG_PARTY) ? DialogHost().GetDialogFace<cltPartyMembersFace>(DLG_PARTY) : nullptr;
             if (!party) return true;
             if (!party->IsInParty()) {
-                if (valid) SendRequest<GAMEMSG_REQUEST_PARTY_INVITE>(sPartyInviteRequest{m_siTargetUnique});
+                if (valid) DialogHost().SendRequest<GAMEMSG_REQUEST_PARTY_INVITE>(sPartyInviteRequest{m_siTargetUnique});
             } else if (party->IsPartyLeader()) {
                 if (valid)
-                    SendRequest<GAMEMSG_REQUEST_PARTY_JOININVITE>(sPartyJoinInviteRequest{m_siTargetUnique, party->GetPartyId()});
+                    DialogHost().SendRequest<GAMEMSG_REQUEST_PARTY_JOININVITE>(sPartyJoinInviteRequest{m_siTargetUnique, party->GetPartyId()});
             } else {
                 notices::ShowNotify(c, 316, 5887);
             }
             return true;
         }
         case ID_REQUEST272:
-            SendRequest<GAMEMSG_REQUEST_PERSONALINFO_BYCHARID>(sCharUnique16Request{static_cast<SI16>(m_siTargetUnique)});
+            DialogHost().SendRequest<GAMEMSG_REQUEST_PERSONALINFO_BYCHARID>(sCharUnique16Request{static_cast<SI16>(m_siTargetUnique)});
             return true;
         case ID_SHOP: {
             sShopVisitRequest body{};
             body.siCharUnique = static_cast<SI16>(m_siTargetUnique);
             body.siMode = 0;
-            SendBody(kMsgCommand107, body);
+            DialogHost().SendBody(kMsgCommand107, body);
             return true;
         }
         case ID_PVP: {
@@ -271,7 +273,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
             sMsgPVPStep body{};
             body.siStep = 0;
             body.siValue = m_siTargetUnique;
-            SendRequest<GAMEMSG_REQUEST_PVP_STEP>(body);
+            DialogHost().SendRequest<GAMEMSG_REQUEST_PVP_STEP>(body);
             return true;
         }
         default:

@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTextTable.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/PartyFaces.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -511,8 +512,8 @@ void CNMiniMapDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
 
 void CNMiniMapDlg::DrawParty(SI32 centreX, SI32 centreY, SI32 cx, SI32 cy) {
     cltCommonLogic* c = ClientLogic();
-    if (!c || !GetDialog(DLG_PARTY)) return;
-    const auto* party = GetDialogFace<cltPartyMembersFace>(DLG_PARTY);
+    if (!c || !DialogHost().GetDialog(DLG_PARTY)) return;
+    const auto* party = DialogHost().GetDialogFace<cltPartyMembersFace>(DLG_PARTY);
     cltCharManager* cm = MainManager<cltCharManager>(c);
     if (!party || !party->IsInParty() || !cm) return;
     const SI32 own = cm->IsValidCharId(PLAYER_CHAR_ID) ? cm->GetChar(PLAYER_CHAR_ID)->GetCharUnique() : 0;

@@ -6,6 +6,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
@@ -84,7 +85,7 @@ std::string ItemSummary(const cltItem& item) {
 }
 
 void Notice(SI32 text) {
-    if (ClientLogic()) ShowNotifyText(kNoticeTitle, GetTxtFromMgr(text));
+    if (ClientLogic()) DialogHost().ShowNotifyText(kNoticeTitle, GetTxtFromMgr(text));
 }
 
 SI32 SlotOfCell(SI32 controlId, SI32 firstCell) {

@@ -3,6 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltKindInfoSet.h"
 #include "dialogs/quest/QuestDialogParts.h"
@@ -149,7 +150,7 @@ void CNArtifactBaseDlg::SetPortrait() {
 
 void CNArtifactBaseDlg::Action() {
     // an item changed in the inventory: what the pages hold may be stale
-    if (cltCommonLogic* c = ClientLogic(); c && TakeClientDialogDirty(kIndex)) ResetPages();
+    if (cltCommonLogic* c = ClientLogic(); c && DialogHost().TakeDialogDirty(kIndex)) ResetPages();
 }
 
 void CNArtifactBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {

@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -185,7 +186,7 @@ void NArtifactMixtureDlg::SendMixture() {
         return;
     }
     SetButton(ID_MIXTURE, false);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ARTIFACT_MIXTURE>(record);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_ARTIFACT_MIXTURE>(record);
 }
 
 void NArtifactMixtureDlg::Action() {

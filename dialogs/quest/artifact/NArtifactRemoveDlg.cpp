@@ -2,6 +2,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -173,7 +174,7 @@ void NArtifactRemoveDlg::SendRemove() {
         record.uiChosen[i] = m_uiChosen[i + 1] == 1 ? 1 : 0;
     }
     SetButton(ID_REMOVE, false);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_REMOVECRYSTAL>(record);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_REMOVECRYSTAL>(record);
 }
 
 void NArtifactRemoveDlg::Action() {

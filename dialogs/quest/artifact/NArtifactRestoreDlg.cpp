@@ -2,6 +2,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7300Dismantle.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -35,7 +36,7 @@ void NArtifactRestoreDlg::Create(CDialogController*) {
     BuildPage(kLayout, "dialog_restore", kDialogId, &ArtifactPageEvent<NArtifactRestoreDlg>, kRows, std::size(kRows));
     if (CControllerObj* caption = Control(ID_CAPTION)) caption->m_uiTextFormat = 1;
     ShowController(ID_GAUGE, false);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_DISMANTLELIST>(DISMANTLE_TARGET_ARTIFACT);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_DISMANTLELIST>(DISMANTLE_TARGET_ARTIFACT);
 }
 
 void NArtifactRestoreDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -49,7 +50,7 @@ void NArtifactRestoreDlg::OnEvent(SI32 event, SI32 controlId) {
         }
         sMsgBox box{};
         box.Set(m_pOwner, GetTxtFromMgr(kConfirmTitle), GetTxtFromMgr(kConfirmText), 1, CNArtifactBaseDlg::MSG_RESTORE);
-        if (ClientLogic()) PushMsgBox(&box, nullptr, 0);
+        if (ClientLogic()) DialogHost().PushMsgBox(&box, nullptr, 0);
     } else if (controlId == ID_RECEIVE) {
         SendReceive();
     } else if (controlId == ID_EQUIP && event == EVENT_LISTVIEW_RBUTTONUP) {
@@ -101,7 +102,7 @@ void NArtifactRestoreDlg::UnregisterItem() {
 void NArtifactRestoreDlg::SendRestore() {
     if (!HasItem()) return;
     const sDismantleItem record{m_siItemPos, m_clItem, DISMANTLE_TARGET_ARTIFACT, {}};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_DISMANTLEITEM>(record);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_DISMANTLEITEM>(record);
 }
 
 void NArtifactRestoreDlg::SendReceive() {
@@ -110,7 +111,7 @@ void NArtifactRestoreDlg::SendReceive() {
         const cltItem& item = m_clListed[i];
         if (item.siUnique <= 0 || item.siItemNum <= 0) continue;
         const sDismantleReceive record{static_cast<SI16>(i), {}, item, DISMANTLE_TARGET_ARTIFACT, {}};
-        SendRequest<GAMEMSG_REQUEST_TAKEDISMANTLED>(record);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_TAKEDISMANTLED>(record);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -51,7 +52,7 @@ void NArtifactSlotCreateDlg::OnEvent(SI32 event, SI32 controlId) {
         sMsgBox box{};
         box.Set(m_pOwner, GetTxtFromMgr(kConfirmTitle), GetTxtFromMgr(kConfirmText), 1,
                 CNArtifactBaseDlg::MSG_SLOTCREATE);
-        if (ClientLogic()) PushMsgBox(&box, nullptr, 0);
+        if (ClientLogic()) DialogHost().PushMsgBox(&box, nullptr, 0);
     } else if (controlId == ID_EQUIP && event == EVENT_LISTVIEW_RBUTTONUP) {
         EmptyView(ID_EQUIP);
         EmptyView(ID_MATERIAL);
@@ -142,7 +143,7 @@ void NArtifactSlotCreateDlg::SendSlotCreate() {
     record.clMaterial = m_clItem[1];
     record.clMaterial.siItemNum = 1;
     SetButton(ID_CREATE, false);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_CREATECRYSTALSLOT>(record);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_CREATECRYSTALSLOT>(record);
 }
 
 void NArtifactSlotCreateDlg::Action() {

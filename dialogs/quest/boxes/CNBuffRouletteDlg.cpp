@@ -7,6 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -54,7 +55,7 @@ std::string Commas(SI64 value) {
 }
 
 void Notice(SI32 title, const std::string& text) {
-    if (ClientLogic()) ShowNotifyText(title, text.c_str());
+    if (ClientLogic()) DialogHost().ShowNotifyText(title, text.c_str());
 }
 
 void PlayEffect(const char* name) {
@@ -201,7 +202,7 @@ void CNBuffRouletteDlg::Send(UI8 mode, SI16 result, SI64 money) {
     body.uiMode = mode;
     body.siResult = result;
     body.siMoney = money;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_BUFFROULETTE>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_BUFFROULETTE>(body);
 }
 
 void CNBuffRouletteDlg::ClearRouletteByte() {
@@ -237,7 +238,7 @@ void CNBuffRouletteDlg::StartButton() {
     }
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(8457), text.c_str(), 1, MSG_START);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNBuffRouletteDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
@@ -259,7 +260,7 @@ void CNBuffRouletteDlg::Stop() {
     cltCommonLogic* client = ClientLogic();
     m_bSpinning = false;
     m_uiDelay = m_uiLastStep = m_uiLastSlowDown = 0;
-    if (client && GetDialog(DLG_BUFFPANEL)) {
+    if (client && DialogHost().GetDialog(DLG_BUFFPANEL)) {
         if (questdialogs::EventRuns(kEvent) && m_siResult == kPrize) {
             const cltCharClient* me = questdialogs::Me(client);
             const cltItemManager* items = MainManager<cltItemManager>(client);
@@ -268,7 +269,7 @@ void CNBuffRouletteDlg::Stop() {
             if (const size_t at = text.find("#user#"); at != std::string::npos) text.replace(at, 6, me ? me->GetName() : "");
             if (const size_t at = text.find("#item#"); at != std::string::npos) text.replace(at, 6, item ? item : "");
             SetState(text.c_str());
-        } else if (auto* panel = GetDialogFace<cltBuffPanelFace>(DLG_BUFFPANEL)) {
+        } else if (auto* panel = DialogHost().GetDialogFace<cltBuffPanelFace>(DLG_BUFFPANEL)) {
             SetState(panel->GetToolTip(CGlobalImage::GetBufImageFrame(m_siResult)));
         }
     }

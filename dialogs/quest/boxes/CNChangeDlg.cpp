@@ -5,6 +5,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/GachaQueries.h"
 #include "common/items/cltItemManager.h"
@@ -32,7 +33,7 @@ struct sBonusByte {
 constexpr sBonusByte kBonusOrder[] = {{29, 3565}, {31, 3567}, {34, 6065}, {33, 6108}, {30, 3566}, {32, 6064}};
 
 void Notice(SI32 title, SI32 text) {
-    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
+    if (ClientLogic()) DialogHost().ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 bool IsRare(SI32 unique) { return MainService<cltGachaQueries>().IsRareItem(unique); }
@@ -123,7 +124,7 @@ void CNChangeDlg::AskChange(SI16 msgNumber) {
     }
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(578), GetTxtFromMgr(8425), 1, msgNumber);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNChangeDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
@@ -140,7 +141,7 @@ void CNChangeDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     body.siSlot = m_siSlot;
     body.uiValue = m_uiShown;
     body.uiKind = CodeOf(msgNumber);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SETAVATAROPTION>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_SETAVATAROPTION>(body);
     DeleteDialog();
 }
 

@@ -5,6 +5,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7300BoxOpen.h"
@@ -150,7 +151,7 @@ void CNOpenBigItemBoxDlg::SendOpen() {
     body.siKeySlot = m_siKeySlot;
     body.clKey = *key;
     body.clKey.siItemNum = 1;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_OPENBIGITEMBOX>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_OPENBIGITEMBOX>(body);
 }
 
 void CNOpenBigItemBoxDlg::Action() {

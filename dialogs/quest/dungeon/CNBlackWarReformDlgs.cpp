@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -131,7 +132,7 @@ void CNBlackWarReformRunDlg::SetStatus(const char* status, const char* const (&c
 
 void CNBlackWarReformRunDlg::DrawBack(SI16, SI16) {
     cltCommonLogic* c = ClientLogic();
-    if (!c || !TakeClientDialogDirty(kIndex)) return;
+    if (!c || !DialogHost().TakeDialogDirty(kIndex)) return;
     const cltBlackWarManager* war = MainManager<cltBlackWarManager>(c);
     if (!war) return;
     const char* chars[kLines] = {};
@@ -202,7 +203,7 @@ const char* CNBlackWarReformRewardDlg::Text(SI16 id) const {
 
 void CNBlackWarReformRewardDlg::FoldRunPanel() const {
     cltCommonLogic* c = ClientLogic();
-    if (auto* run = c ? GetDialogAs<CNBlackWarReformRunDlg>(CNBlackWarReformRunDlg::kIndex) : nullptr) run->ShowSmall();
+    if (auto* run = c ? DialogHost().GetDialogAs<CNBlackWarReformRunDlg>(CNBlackWarReformRunDlg::kIndex) : nullptr) run->ShowSmall();
 }
 
 void CNBlackWarReformRewardDlg::SetCharResult(const sBlackWarCharResult& result) {

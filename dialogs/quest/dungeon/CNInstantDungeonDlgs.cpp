@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/VillageQueries.h"
@@ -138,7 +139,7 @@ void CNInstantDungeonRunInfoDlg::SetRunInfo(const sMsgInstanceRunInfo& info) {
     if (info.siKind == 1) {
         if (info.uiStatus == INSTANCE_STATUS_ENDED) {
             if (ClientLogic())
-                ShowNotifyText(5614, dungeondialogs::FilledText(7844, {{"Score", std::to_string(info.siValueA)}}).c_str());
+                DialogHost().ShowNotifyText(5614, dungeondialogs::FilledText(7844, {{"Score", std::to_string(info.siValueA)}}).c_str());
             return;
         }
         if (info.uiStatus == 1) {
@@ -258,10 +259,10 @@ void CNInstantDungeonBoardDlg::SendPage(bool ranking) const {
         UI8 body[4] = {static_cast<UI8>(c->uiGameDate & 0xFF), 0};
         const SI16 page = static_cast<SI16>(m_siPage);
         std::memcpy(body + 2, &page, sizeof page);
-        SendRequest<GAMEMSG_REQUEST_INSTANTDUNGEON_RANKING>(body);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_INSTANTDUNGEON_RANKING>(body);
     } else {
         const SI32 page = m_siPage;
-        SendRequest<GAMEMSG_REQUEST_INSTANTDUNGEON_HALLOFFAME>(page);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_INSTANTDUNGEON_HALLOFFAME>(page);
     }
 }
 

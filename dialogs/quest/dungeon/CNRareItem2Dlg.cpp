@@ -5,6 +5,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
+#include "client/faces/QuestHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/VillageQueries.h"
@@ -107,7 +108,7 @@ void CNRareItem2Dlg::OnEvent(SI32, SI32 controlId) {
     cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = questdialogs::Person(c);
     if (!c || (person && std::strncmp(person->clBI.clPerson.GetName(), m_szName, sizeof m_szName) == 0)) return;
-    SendWhisperToName(m_szName, "");
+    QuestHost().SendWhisperToName(m_szName, "");
 }
 
 // ---- the radio panel ----
@@ -118,12 +119,12 @@ std::string& CNMusicDlg::RadioAddress() {
 }
 
 CNMusicDlg::CNMusicDlg() {
-    SetClientMusicPanel(this);
+    QuestHost().SetMusicPanel(this);
 }
 
 CNMusicDlg::~CNMusicDlg() {
     m_clControls.Clear();
-    if (GetClientMusicPanel() == this) SetClientMusicPanel(nullptr);
+    if (QuestHost().GetMusicPanel() == this) QuestHost().SetMusicPanel(nullptr);
 }
 
 void CNMusicDlg::Create() {

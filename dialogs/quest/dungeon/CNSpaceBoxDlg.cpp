@@ -12,6 +12,8 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/QuestHost.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -212,7 +214,7 @@ void CNSpaceBoxDlg::SendMove(UI16 type, const cltItem& source, SI32 position, SI
     request.siPosition = position;
     request.clItem = source;
     request.clItem.siItemNum = static_cast<SI16>(count);
-    SendBody(type, request);
+    DialogHost().SendBody(type, request);
 }
 
 void CNSpaceBoxDlg::Keep() {
@@ -221,7 +223,7 @@ void CNSpaceBoxDlg::Keep() {
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!c || !person) return;
     if (me->uiPersonalShop[0] == 1 || me->uiPersonalShop[1] == 1) {
-        ShowNotifyText(1891, GetTxtFromMgr(10038));
+        DialogHost().ShowNotifyText(1891, GetTxtFromMgr(10038));
         return;
     }
     const SI32 count = TypedCount();
@@ -258,27 +260,27 @@ void CNSpaceBoxDlg::Buy() {
     if (c->IsWhereServiceArea(ConstServiceArea_China)) {
         cltCharClient* me = questdialogs::Me(c);
         if (me && me->GetLevel() < kChinaBuyLevel) {
-            ShowClientHelp("NULL");
+            DialogHost().ShowHelp("NULL");
         } else {
             sMsgBox box{};
             box.Set(this, GetTxtFromMgr(4314), GetTxtFromMgr(7547), 1, 0);
-            PushMsgBox(&box, nullptr, 0);
+            DialogHost().PushMsgBox(&box, nullptr, 0);
         }
         return;
     }
-    if (!IsClientItemMallOpen()) {
+    if (!QuestHost().IsItemMallOpen()) {
         char world[kClientWorldNameSize + 1] = {};
-        std::memcpy(world, GetClientSelectedWorldName(), kClientWorldNameSize);
+        std::memcpy(world, QuestHost().GetSelectedWorldName(), kClientWorldNameSize);
         char text[512] = {};
         if (!FormatDataText(text, sizeof text, GetTxtFromMgr(962), {static_cast<const char*>(world)})) return;
-        if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText("ItemMall", text);
+        if (auto* notify = DialogHost().OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText("ItemMall", text);
         return;
     }
     if (c->IsCountrySwitch(Switch_UseWebPageItemMall)) {
         OpenBillingPage();  // the Taiwan edition's page; nothing elsewhere
         return;
     }
-    CreateInterface(DLG_NEWITEMMALL, false);
+    DialogHost().CreateInterface(DLG_NEWITEMMALL, false);
 }
 
 void CNSpaceBoxDlg::SelectCell(SI32 controlId) {
@@ -320,7 +322,7 @@ void CNSpaceBoxDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_KEEP: Keep(); return;
         case ID_RECOVERY: Recover(); return;
         case ID_COUNT: {
-            if (ClientLogic()) SetClientMousePos(100, 100);
+            if (ClientLogic()) QuestHost().SetMousePos(100, 100);
             const SI32 count = TypedCount();
             if (count > kMaxCount) SetCountText("10000");
             else if (count <= 0) SetCountText("");

@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0300Inventory.h"
 #include "common/protocol/Msg0300Items.h"
@@ -27,7 +28,7 @@ void CNDestroyItemDlg::Create() {
                         {"button", "button_Ok", ID_OK},
                         {"button", "button_Cancel", ID_CANCEL}});
     cltCommonLogic* c = ClientLogic();
-    const SI32 width = c ? c->GetScreenXSize() : 800, height = c ? ClientScreenYSize() : 600;
+    const SI32 width = c ? c->GetScreenXSize() : 800, height = c ? DialogHost().GetScreenYSize() : 600;
     m_siX = static_cast<SI16>((width - m_siWidth + 80) / 2);
     m_siY = static_cast<SI16>((height - m_siHeight + 40) / 2);
     m_uiActionInterval = 100;
@@ -76,7 +77,7 @@ void CNDestroyItemDlg::Confirm() {
     sDropItemBody body{};
     body.siSlot = m_siSlot;
     body.clItem = m_clItem;
-    SendBody(type, body);
+    DialogHost().SendBody(type, body);
     DeleteDialog();
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/quest/events/CNElectionStumpDlg.h"
 
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg6200Friends.h"
@@ -73,7 +74,7 @@ void CNElectionStumpDlg::StartSpeech() {
     const cltCharClient* me = questdialogs::Me(c);
     if (!c || !me) return;
     if (me->uiPersonalShop[0] == 1 || me->uiPersonalShop[1] == 1) {
-        if (GetDialog(DLG_NOTIFYMSG)) ShowNotifyText(836, GetTxtFromMgr(8280));
+        if (DialogHost().GetDialog(DLG_NOTIFYMSG)) DialogHost().ShowNotifyText(836, GetTxtFromMgr(8280));
         return;
     }
     if (me->IsStumpSpeechRunning()) return;
@@ -82,13 +83,13 @@ void CNElectionStumpDlg::StartSpeech() {
     const char* candidateText = candidate ? candidate->GetText() : nullptr;
     const char* speechText = speech ? speech->GetText() : nullptr;
     if (!candidateText || !*candidateText || !speechText || !*speechText) {
-        ShowNotifyText(5614, GetTxtFromMgr(8057));
+        DialogHost().ShowNotifyText(5614, GetTxtFromMgr(8057));
         return;
     }
     sMsgElectionStumpStart body{};
     platform::CopyText(body.szCandidate, sizeof body.szCandidate, candidateText);
     platform::CopyText(body.szSpeech, sizeof body.szSpeech, speechText);
-    SendRequest<GAMEMSG_REQUEST_ELECTIONSTUMP_START>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_ELECTIONSTUMP_START>(body);
 }
 
 void CNElectionStumpDlg::EndSpeech() {

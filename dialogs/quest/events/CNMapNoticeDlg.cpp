@@ -3,6 +3,8 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NClientUtil.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/QuestHost.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "interface/CEditBox.h"
 #include "interface/CStaticText.h"
@@ -59,14 +61,14 @@ void CNMapNoticeDlg::Create() {
 
 void CNMapNoticeDlg::SetMapName(SI32 mapIndex) {
     cltCommonLogic* c = ClientLogic();
-    const char* name = c ? GetClientMapDisplayName(mapIndex) : nullptr;
+    const char* name = c ? QuestHost().GetMapDisplayName(mapIndex) : nullptr;
     if (!name) return;
     m_siTicks = 0;
     for (auto& n : m_pName)
         if (n) n->SetText(name, kCentred);
-    const auto* options = GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
+    const auto* options = DialogHost().GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
     const bool hidden = options && options->IsGameTipHidden();
-    const char* tip = c->IsCountrySwitch(Switch_GameTip) && GetClientGameTip() ? GetClientGameTip()->GetRandomTip(hidden) : nullptr;
+    const char* tip = c->IsCountrySwitch(Switch_GameTip) && QuestHost().GetGameTip() ? QuestHost().GetGameTip()->GetRandomTip(hidden) : nullptr;
     if (!tip || !*tip) return;
     for (auto& t : m_pTip)
         if (t) t->SetText(tip);

@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/QuestHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg8100ServerEventBodies.h"
 #include "common/records/cltKindInfoSet.h"
@@ -162,7 +163,7 @@ void CNServerEventQuestDlg::SetConditionText(SI32 type, SI32 first, SI32 second)
         case 14: fill(8498, {}); break;
         case 15: fill(8523, {}); break;
         case 16: {
-            const char* map = c ? GetClientMapDisplayName(first) : nullptr;
+            const char* map = c ? QuestHost().GetMapDisplayName(first) : nullptr;
             if (!map) return;
             fill(8556, {{"mapname", map}});
             break;

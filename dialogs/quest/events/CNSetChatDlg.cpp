@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/protocol/SentBodies.h"
@@ -28,7 +29,7 @@ void CNSetChatDlg::Create() {
     for (SI16 i = 0; i < kFlags; ++i) rows.push_back({"checkbox", kBoxes[i], static_cast<SI16>(ID_BOX_FIRST + i)});
     m_clControls.Build(this, factory, rows);
     cltCommonLogic* c = ClientLogic();
-    if (const CDialogBase* chat = c ? GetDialog(DLG_CHAT) : nullptr) {
+    if (const CDialogBase* chat = c ? DialogHost().GetDialog(DLG_CHAT) : nullptr) {
         m_siX = static_cast<SI16>(chat->m_siX + chat->m_siWidth);
         m_siY = static_cast<SI16>(chat->m_siY - kAboveChat);
     }
@@ -56,7 +57,7 @@ void CNSetChatDlg::SetChatFlag(SI16 controlId) {
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!box || !person) return;
     person->clChatOption.uiOption[flag] = box->IsChecked() ? 0 : 1;
-    if (!GetDialog(DLG_CHAT)) return;
+    if (!DialogHost().GetDialog(DLG_CHAT)) return;
     cltMsg msg = RequestMsg<GAMEMSG_REQUEST_SETCHAT>(person->clChatOption.uiOption);
     me->SendNetMsg(msg);
 }

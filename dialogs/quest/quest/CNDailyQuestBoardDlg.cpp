@@ -12,6 +12,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
@@ -165,7 +166,7 @@ void CNDailyQuestBoardDlg::RequestOffers() {
     GetList()->Clear();
     m_siSelected = -1;
     ClearOffers();
-    SendBody(m_kind.uiListRequest, kListRequestBody);
+    DialogHost().SendBody(m_kind.uiListRequest, kListRequestBody);
     ShowMyQuest();
 }
 
@@ -275,16 +276,16 @@ void CNDailyQuestBoardDlg::Start() {
     const cltPersonInfo* person = questdialogs::Person(client);
     if (!client || !person) return;
     if (m_kind.siLevelNeeded > 0 && person->clIP.clCommon.siLevel < m_kind.siLevelNeeded) {
-        ShowNotifyText(5598, GetTxtFromMgr(8073));
+        DialogHost().ShowNotifyText(5598, GetTxtFromMgr(8073));
         return;
     }
     if (!HoldsItem(*person, m_kind.siTicketItem)) {
-        ShowNotifyText(512, GetTxtFromMgr(m_kind.siTicketText));
+        DialogHost().ShowNotifyText(512, GetTxtFromMgr(m_kind.siTicketText));
         return;
     }
     if (m_bChooseReward) {
         if (client->IsWhereServiceArea(ConstServiceArea_China)) {
-            if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(m_kind.siNoticeKind);
+            if (auto* box = DialogHost().OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(m_kind.siNoticeKind);
         } else {
             SetRewardMode(REWARD_ITEM);
         }
@@ -300,7 +301,7 @@ void CNDailyQuestBoardDlg::Start() {
     if (offer.siFee > person->clIP.siMoney) {
         char text[512] = {};
         if (!FormatDataText(text, sizeof text, GetTxtFromMgr(1875), {offer.siFee})) text[0] = '\0';
-        ShowNotifyText(1874, text);
+        DialogHost().ShowNotifyText(1874, text);
         return;
     }
     if (DrawsHidden()) {
@@ -315,7 +316,7 @@ void CNDailyQuestBoardDlg::Start() {
 void CNDailyQuestBoardDlg::GiveUp() {
     cltCommonLogic* client = ClientLogic();
     if (!client || !HasQuest()) return;
-    SendBody(m_kind.uiGiveUpRequest, kListRequestBody);
+    DialogHost().SendBody(m_kind.uiGiveUpRequest, kListRequestBody);
     PlaySound(client, "SOUND_EFFECT_DAILYQUEST_GIVEUP");
 }
 
@@ -355,12 +356,12 @@ void CNDailyQuestBoardDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNDailyQuestBoardDlg::SendRequest(UI16 type, const void* body, UI32 size) const {
-    SendBytes(type, body, size);
+    DialogHost().SendBytes(type, body, size);
 }
 
 CNHiddenQuestDlg* CNDailyQuestBoardDlg::HiddenDialog() const {
     cltCommonLogic* client = ClientLogic();
-    return client ? OpenDialogAs<CNHiddenQuestDlg>(DLG_HIDDENQUEST) : nullptr;
+    return client ? DialogHost().OpenDialogAs<CNHiddenQuestDlg>(DLG_HIDDENQUEST) : nullptr;
 }
 
 void HandOffer(CNHiddenQuestDlg& hidden, SI16 index, const sDailyQuest2Offer* offers) {
@@ -497,7 +498,7 @@ bool CNDailyQuest3Dlg::IsGrey(const sDailyQuestOfferView& offer) const {
 
 bool CNDailyQuest3Dlg::KindAllows(const sDailyQuestOfferView& offer) {
     if (MakingLevel(offer.siTarget, nullptr) >= kSkillNeeded) return true;
-    if (ClientLogic()) ShowNotifyText(512, GetTxtFromMgr(8394));
+    if (ClientLogic()) DialogHost().ShowNotifyText(512, GetTxtFromMgr(8394));
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
@@ -152,7 +153,7 @@ void CNDailyQuestDlg::RequestList() {
     m_siSelected = -1;
     GetList()->Clear();
     m_pQuestList = {};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_DAILYQUEST_LIST>(kListRequestBody);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_DAILYQUEST_LIST>(kListRequestBody);
     ShowCurrentQuest();
 }
 
@@ -279,7 +280,7 @@ void CNDailyQuestDlg::Start() {
     if (!client) return;
     if (m_bFirstOpen) {
         if (client->IsWhereServiceArea(ConstServiceArea_China)) {
-            if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kNoticeKindReward);
+            if (auto* box = DialogHost().OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kNoticeKindReward);
         } else {
             Open(REWARD_ITEM);
         }
@@ -296,20 +297,20 @@ void CNDailyQuestDlg::Start() {
     if (entry.siFee > money) {
         char text[512] = {};
         if (!FormatDataText(text, sizeof text, GetTxtFromMgr(1875), {entry.siFee})) text[0] = '\0';
-        ShowNotifyText(1874, text);
+        DialogHost().ShowNotifyText(1874, text);
         return;
     }
     sDailyQuestStart start{};
     start.clEntry = entry;
     start.siRewardMode = m_siRewardMode;
-    SendRequest<GAMEMSG_REQUEST_DAILYQUEST_SELECT>(start);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_DAILYQUEST_SELECT>(start);
     client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_DAILYQUEST_OK"), 0, 0);
 }
 
 void CNDailyQuestDlg::Stop() {
     cltCommonLogic* client = ClientLogic();
     if (!client || !HasTask()) return;
-    SendRequest<GAMEMSG_REQUEST_DAILYQUEST_GIVEUP>(kListRequestBody);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_DAILYQUEST_GIVEUP>(kListRequestBody);
     client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_DAILYQUEST_GIVEUP"), 0, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "dialogs/quest/QuestDialogParts.h"
 #include "interface/CButton.h"
@@ -32,7 +33,7 @@ void Send(UI16 type, Offer offer, SI16 index, SI32 mode) {
     body.clOffer = offer;
     body.siRewardMode = mode;
     body.siIndex = index;
-    SendBody(type, body);
+    DialogHost().SendBody(type, body);
     client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_DAILYQUEST_OK"), 0, 0);
 }
 

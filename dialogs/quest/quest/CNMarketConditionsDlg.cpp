@@ -10,6 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/InfoBookFace.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
@@ -207,7 +208,7 @@ void CNMarketConditionsDlg::Query() {
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(8666), {fee})) text[0] = '\0';
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(5566), text, 1, kMsgQuery);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNMarketConditionsDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
@@ -218,7 +219,7 @@ void CNMarketConditionsDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     request.siMode = m_siMode;
     request.siItemType = m_siItemType;
     request.siItemUnique = m_siItemUnique;
-    SendRequest<GAMEMSG_REQUEST_MARKETCONDITIONS>(request);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_MARKETCONDITIONS>(request);
 }
 
 void CNMarketConditionsDlg::SetMarketConditions(const UI8* body, UI32 size) {
@@ -275,10 +276,10 @@ void CNMarketConditionsDlg::OpenItemPage() {
         name = text ? text : "";
     }
     if (name.empty()) return;
-    auto* book = OpenDialogFace<cltInfoParentFace>(DLG_INFOPARENT1);
+    auto* book = DialogHost().OpenDialogFace<cltInfoParentFace>(DLG_INFOPARENT1);
     if (!book) return;
     book->OpenPageByName(kItemTab, name.c_str());
-    if (CDialogBase* dialog = GetDialog(DLG_INFOPARENT1)) {
+    if (CDialogBase* dialog = DialogHost().GetDialog(DLG_INFOPARENT1)) {
         dialog->m_siX = static_cast<SI16>(m_siX + m_siWidth);
         dialog->m_siY = m_siY;
     }

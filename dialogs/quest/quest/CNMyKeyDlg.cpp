@@ -8,6 +8,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/QuestHost.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -88,7 +90,7 @@ const std::vector<sControlRow>& MiniRows() {
 
 void Place(CDialogBase* dialog, const sPlace& full, const sPlace& windowed) {
     cltCommonLogic* c = ClientLogic();
-    const sPlace& p = c && IsClientFullScreen() ? full : windowed;
+    const sPlace& p = c && DialogHost().IsFullScreen() ? full : windowed;
     dialog->SetRect(p.x, p.y, dialog->m_siWidth, dialog->m_siHeight);
     sideplace::KeepInView(dialog);  // placed for the large screen, whose bottom lies lower
 }
@@ -102,7 +104,7 @@ bool ReadSlotsFile(cltMyKeySlots& slots) {
 cltCharClient* Player() { return questdialogs::Me(ClientLogic()); }
 
 bool KeyBindingOptionOn() {
-    const auto* options = GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
+    const auto* options = DialogHost().GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
     return options && options->IsKeyBindingOptionOn();
 }
 
@@ -110,9 +112,9 @@ void OpenTeacherOrPupil(cltCommonLogic& c) {
     const cltCharClient* me = Player();
     const SI32 level = me ? me->GetLevel() : 0;
     const bool teacher = c.IsWhereServiceArea(ConstServiceArea_Japan) ? level >= kTeacherLevelJapan
-                                                                       : level >= GetClientPupilLevelLimit();
-    CreateInterface(teacher ? DLG_FATHER : DLG_CHILD, false);
-    if (teacher || c.IsWhereServiceArea(ConstServiceArea_Japan)) CreateInterface(DLG_LOWLEVEL, false);
+                                                                       : level >= QuestHost().GetPupilLevelLimit();
+    DialogHost().CreateInterface(teacher ? DLG_FATHER : DLG_CHILD, false);
+    if (teacher || c.IsWhereServiceArea(ConstServiceArea_Japan)) DialogHost().CreateInterface(DLG_LOWLEVEL, false);
 }
 
 }  // namespace
@@ -281,7 +283,7 @@ void CNMyKeyDlg::OnBoxChanged(SI16 boxId) {
     auto* box = Control<CCheckBox>(boxId);
     if (!box) return;
     if (box->IsChecked() && IsTooManyChecked(boxId)) {
-        if (ClientLogic()) ShowNotifyText(5614, GetTxtFromMgr(8826));
+        if (ClientLogic()) DialogHost().ShowNotifyText(5614, GetTxtFromMgr(8826));
         box->SetCheck(false, kCheckBoxKind, false);
         return;
     }
@@ -294,11 +296,11 @@ void CNMyKeyDlg::OnBoxChanged(SI16 boxId) {
 void CNMyKeyDlg::Close() {
     cltCommonLogic* c = ClientLogic();
     if (!c) return;
-    if (auto* mini = GetDialogAs<CNMyKeyMiniDlg>(DLG_MYKEYMINI)) {
+    if (auto* mini = DialogHost().GetDialogAs<CNMyKeyMiniDlg>(DLG_MYKEYMINI)) {
         mini->Show(true);
         mini->LoadMyKey();
     } else {
-        CreateInterface(DLG_MYKEYMINI, false);
+        DialogHost().CreateInterface(DLG_MYKEYMINI, false);
     }
     Show(false);
 }
@@ -311,7 +313,7 @@ void CNMyKeyDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNMyKeyDlg::OpenHomePage() const {
     cltCommonLogic* c = ClientLogic();
-    const std::string* page = c ? mykey::HomePageFor(c->uiServiceArea, GetClientAccount(), kClientAccountSize) : nullptr;
+    const std::string* page = c ? mykey::HomePageFor(c->uiServiceArea, QuestHost().GetAccount(), kClientAccountSize) : nullptr;
     if (page && platform::IsWebUrl(page->c_str())) platform::GetUrlOpener().Open(page->c_str());
 }
 
@@ -321,16 +323,16 @@ void CNMyKeyDlg::RunAction(UI16 commandId) {
     if (!c || slot < 0 || slot >= kMyKeySlots) return;
     const SI32 index = m_siSlots[slot];
     if (index < 0 || index >= kLastIndex) return;
-    CDialogBase* built = GetDialog(index);
+    CDialogBase* built = DialogHost().GetDialog(index);
     if (IsFactoryAction(index)) {
         switch (index) {
             case 25: OpenHomePage(); return;
             case 28: OpenTeacherOrPupil(*c); return;
-            case 92: ToggleCharStatusDialog(); return;
+            case 92: QuestHost().ToggleCharStatusDialog(); return;
             case 109:
             case 236: {
                 if (built) {
-                    DestroyInterface(built);
+                    DialogHost().DestroyInterface(built);
                     return;
                 }
                 cltCharClient* me = Player();
@@ -338,24 +340,24 @@ void CNMyKeyDlg::RunAction(UI16 commandId) {
                 sShopVisitRequest body{};
                 body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
                 body.siMode = index == 109 ? 0 : 1;
-                SendBody(kMsgCommand107, body);
+                DialogHost().SendBody(kMsgCommand107, body);
                 if (index == 109) me->ReportQuestCondition(kShopQuestCondition);
                 return;
             }
             default:
-                if (built) DestroyInterface(built);
-                else CreateInterface(static_cast<SI16>(index), false);
+                if (built) DialogHost().DestroyInterface(built);
+                else DialogHost().CreateInterface(static_cast<SI16>(index), false);
                 return;
         }
     }
     if (!built) return;
     if (index == DLG_NEWINVENTORY0) {
-        if (auto* inventory = GetDialogFace<cltNewInventoryFace>(index))
+        if (auto* inventory = DialogHost().GetDialogFace<cltNewInventoryFace>(index))
             built->IsShown() ? inventory->HideAllWindows() : inventory->Open();
     } else if (index == DLG_INFOPARENT0) {
-        if (auto* book = GetDialogFace<cltInfoParentFace>(index)) built->IsShown() ? book->Hide() : book->ShowPage();
+        if (auto* book = DialogHost().GetDialogFace<cltInfoParentFace>(index)) built->IsShown() ? book->Hide() : book->ShowPage();
     } else if (index == DLG_RESIDENTS) {
-        if (auto* residents = GetDialogFace<cltResidentsFace>(index)) residents->Toggle();
+        if (auto* residents = DialogHost().GetDialogFace<cltResidentsFace>(index)) residents->Toggle();
     } else {
         built->Show(!built->IsShown());
     }
@@ -398,18 +400,18 @@ void CNMyKeyMiniDlg::LoadMyKey() {
 void CNMyKeyMiniDlg::RunAction(UI16 commandId) {
     cltCommonLogic* c = ClientLogic();
     if (!c) return;
-    if (!GetDialog(DLG_MYKEY)) CreateInterface(DLG_MYKEY, false);
-    if (auto* keys = GetDialogAs<CNMyKeyDlg>(DLG_MYKEY)) keys->RunAction(commandId);
+    if (!DialogHost().GetDialog(DLG_MYKEY)) DialogHost().CreateInterface(DLG_MYKEY, false);
+    if (auto* keys = DialogHost().GetDialogAs<CNMyKeyDlg>(DLG_MYKEY)) keys->RunAction(commandId);
 }
 
 void CNMyKeyMiniDlg::Action() {
     cltCommonLogic* c = ClientLogic();
-    if (!c || !c->IsCountrySwitch(Switch_Mykey) || ClientGameState() != GAMESTATE_IN_GAME) return;
+    if (!c || !c->IsCountrySwitch(Switch_Mykey) || QuestHost().GetGameState() != GAMESTATE_IN_GAME) return;
     if (!KeyBindingOptionOn()) {
         Show(false);
         return;
     }
-    if (!IsClientDialogShown(DLG_MYKEY) && !IsShown()) Show(true);
+    if (!DialogHost().IsDialogShown(DLG_MYKEY) && !IsShown()) Show(true);
 }
 
 void CNMyKeyMiniDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -417,8 +419,8 @@ void CNMyKeyMiniDlg::OnEvent(SI32 event, SI32 controlId) {
     cltCommonLogic* c = ClientLogic();
     if (!c) return;
     if (controlId == ID_BIG_WINDOW) {
-        if (!GetDialog(DLG_MYKEY)) CreateInterface(DLG_MYKEY, false);
-        if (CDialogBase* keys = GetDialog(DLG_MYKEY)) keys->Show(true);
+        if (!DialogHost().GetDialog(DLG_MYKEY)) DialogHost().CreateInterface(DLG_MYKEY, false);
+        if (CDialogBase* keys = DialogHost().GetDialog(DLG_MYKEY)) keys->Show(true);
         Show(false);
     } else if (controlId >= ID_FIRST_ALT && controlId < ID_FIRST_ALT + kMyKeySlots) {
         RunAction(static_cast<UI16>(mykey::kFirstCommand + (controlId - ID_FIRST_ALT)));

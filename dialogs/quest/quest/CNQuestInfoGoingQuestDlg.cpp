@@ -10,6 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/records/cltCharTable.h"
 #include "common/items/cltItemManager.h"
@@ -97,9 +98,9 @@ bool IsDaily(SI32 type) { return type >= sGoingDailyQuest::kFirst && type <= sGo
 
 void CloseNpcQuestDialog() {
     cltCommonLogic* c = ClientLogic();
-    if (CDialogBase* npc = c ? GetDialog(DLG_NEWQUEST) : nullptr) {
+    if (CDialogBase* npc = c ? DialogHost().GetDialog(DLG_NEWQUEST) : nullptr) {
         npc->Show(false);
-        DestroyInterface(npc);
+        DialogHost().DestroyInterface(npc);
     }
 }
 
@@ -180,7 +181,7 @@ void sGoingDailyQuest::GiveUp() const {
     if (!type || !c) return;
     // an empty one-byte record
     const UI8 body = 0;
-    SendBytes(type, &body, sizeof body);
+    DialogHost().SendBytes(type, &body, sizeof body);
     PlaySound("SOUND_EFFECT_DAILYQUEST_GIVEUP");
 }
 
@@ -363,14 +364,14 @@ void CNQuestInfoGoingQuestDlg::Continue(SI32 row) {
     }
     cltCommonLogic* c = ClientLogic();
     if (!c) return;
-    if (GetDialog(DLG_NEWQUEST)) {
+    if (DialogHost().GetDialog(DLG_NEWQUEST)) {
         CloseNpcQuestDialog();
         return;
     }
-    CreateInterface(DLG_NEWQUEST, false);
+    DialogHost().CreateInterface(DLG_NEWQUEST, false);
     cltQuestManager* quests = MainManager<cltQuestManager>();
     const SI32 npc = quests ? quests->GetQuestNPCKind(type) : 0;
-    auto* dialog = GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST);
+    auto* dialog = DialogHost().GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST);
     if (npc <= 0 || !dialog) return;
     quests->SetNpcTalkFlag(1);
     dialog->SetButtonMode(CNNewQuestDlg::MODE_ACCEPT, true);
@@ -388,7 +389,7 @@ void CNQuestInfoGoingQuestDlg::AskGiveUp(SI32 row) {
     box.Set(owner, GetTxtFromMgr(6398), GetTxtFromMgr(6399), 1, MSGBOX_GIVEUP);
     UI8 data[sizeof type];
     std::memcpy(data, &type, sizeof data);
-    PushMsgBox(&box, data, sizeof data);
+    DialogHost().PushMsgBox(&box, data, sizeof data);
 }
 
 void CNQuestInfoGoingQuestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -416,7 +417,7 @@ void CNQuestInfoGoingQuestDlg::GiveUpQuest(SI32 questType) {
     const SI16 type = static_cast<SI16>(questType);
     std::memcpy(body, &type, 2);
     std::memcpy(body + 2, &unique, 2);
-    SendRequest<GAMEMSG_REQUEST_QUESTCANCEL>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_QUESTCANCEL>(body);
     PlaySound("SOUND_EFFECT_FAILURE");
     CloseNpcQuestDialog();
 }

@@ -6,6 +6,8 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/QuestHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
@@ -127,7 +129,7 @@ void CNQuestNoticeDlg::SetNoticeWithPortrait(SI32 kind, const char* title, const
 
 void CNQuestNoticeDlg::SetMapNotice(SI32 kind, SI32 mapIndex) {
     cltCommonLogic* c = ClientLogic();
-    const char* map = c ? GetClientMapDisplayName(mapIndex) : nullptr;
+    const char* map = c ? QuestHost().GetMapDisplayName(mapIndex) : nullptr;
     Text512 text;
     text.Copy(GetTxtFromMgr(8868));
     text.Replace("#map#", map ? map : "");
@@ -144,7 +146,7 @@ void CNQuestNoticeDlg::OnGoto() {
     }
     const cltPersonInfo* person = me->GetPersonInfo();
     if (!person || person->clCharItem.GetItemNum(kWarpTicket) <= 0) {
-        ShowNotifyText(3326, GetTxtFromMgr(3756));
+        DialogHost().ShowNotifyText(3326, GetTxtFromMgr(3756));
         return;
     }
     AskGoto(3326, 3332);
@@ -154,7 +156,7 @@ void CNQuestNoticeDlg::AskGoto(SI32 titleText, SI32 text) {
     cltCommonLogic* c = ClientLogic();
     if (!c || titleText <= 0 || text <= 0) return;
     const char* name = questdialogs::TextIfAny(m_siNameText);
-    if (!name || !name[0]) name = GetClientMapDisplayName(m_siMapIndex);
+    if (!name || !name[0]) name = QuestHost().GetMapDisplayName(m_siMapIndex);
     if (!name || !name[0]) return;
     char question[256] = {};
     if (!FormatDataText(question, sizeof question, GetTxtFromMgr(text), {name})) return;
@@ -162,7 +164,7 @@ void CNQuestNoticeDlg::AskGoto(SI32 titleText, SI32 text) {
     box.Set(this, GetTxtFromMgr(titleText), question, 1, MSGBOX_GOTO);
     UI8 data[sizeof m_siMapIndex];
     std::memcpy(data, &m_siMapIndex, sizeof data);
-    PushMsgBox(&box, data, sizeof data);
+    DialogHost().PushMsgBox(&box, data, sizeof data);
 }
 
 void CNQuestNoticeDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -172,7 +174,7 @@ void CNQuestNoticeDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
     if (!c) return;
     sMsgPaidWarp warp{};
     std::memcpy(&warp.siMapIndex, data, sizeof warp.siMapIndex);
-    SendRequest<GAMEMSG_REQUEST_PAID_WARP>(warp);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_PAID_WARP>(warp);
 }
 
 void CNQuestNoticeDlg::OnEvent(SI32 event, SI32 controlId) {

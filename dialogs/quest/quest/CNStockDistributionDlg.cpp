@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg5300StockDistribution.h"
@@ -27,7 +28,7 @@ constexpr char kEntry[] = "dialog_stock_distribution";
 constexpr size_t kExplainSize = 1024;
 
 void Notice(SI32 title, SI32 text) {
-    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
+    if (ClientLogic()) DialogHost().ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 }  // namespace
@@ -106,6 +107,6 @@ void CNStockDistributionDlg::Buy() {
     body.siVillage = m_siVillage;
     body.siAmount = static_cast<SI32>(amount);  // at most the largest amount, an SI32
     body.uiOfferFlag = m_bOfferFlag;
-    SendRequest<GAMEMSG_REQUEST_BUYSTOCKSALE>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_BUYSTOCKSALE>(body);
     DeleteDialog();
 }

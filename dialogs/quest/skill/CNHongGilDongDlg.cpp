@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemManagerRules.h"
@@ -255,7 +256,7 @@ void CNHongGilDongDlg::QueryCost(SI32 level) {
     cltCommonLogic* c = ClientLogic();
     if (!c || level < 1 || level > kMaxFightLevel) return;
     m_siNextLevelCost = 0;
-    SendRequest<GAMEMSG_REQUEST_WEAPONSKILLPRICE>(sMsgWeaponSkillLevel{m_siSelectedSkill, level});
+    DialogHost().SendRequest<GAMEMSG_REQUEST_WEAPONSKILLPRICE>(sMsgWeaponSkillLevel{m_siSelectedSkill, level});
 }
 
 void CNHongGilDongDlg::LearnNextLevel() {
@@ -330,7 +331,7 @@ void CNHongGilDongDlg::ConfirmLearn(SI32 level, SI32 points, const cltItem* item
     const sMsgWeaponSkillLevel data{m_siSelectedSkill, level};
     UI8 bytes[sizeof data];
     std::memcpy(bytes, &data, sizeof data);
-    PushMsgBox(&box, bytes, sizeof bytes);
+    DialogHost().PushMsgBox(&box, bytes, sizeof bytes);
 }
 
 void CNHongGilDongDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -340,7 +341,7 @@ void CNHongGilDongDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
     std::memcpy(&learn, data, sizeof learn);
     // The box may answer after the selection moved on: only the skill still selected is learned.
     if (learn.siSkillUnique != m_siSelectedSkill || learn.siLevel < 1 || learn.siLevel > kMaxFightLevel) return;
-    SendRequest<GAMEMSG_REQUEST_WEAPONSKILLUP>(learn);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_WEAPONSKILLUP>(learn);
 }
 
 void CNHongGilDongDlg::OnResult(const SI32 (&values)[6]) {

@@ -9,6 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/combat/cltMagicKindInfo.h"
@@ -295,7 +296,7 @@ SI32 CNMagicInfoDlg::SelectMagic(SI32 n) {
     } else if (level >= r->siMinSkillLevel) {
         const SI32 message = r->uiCategory == 1 || r->uiCategory == 2 ? 2414 : r->uiCategory == 0 ? 2415 : 0;
         if (message && FormatDataText(text, sizeof text, GetTxtFromMgr(message), {name.c_str()})) Explain(text);
-        if (client) SendRequest<GAMEMSG_REQUEST_CURRENT_MAGIC>(sMsgSelectMagic{kind});
+        if (client) DialogHost().SendRequest<GAMEMSG_REQUEST_CURRENT_MAGIC>(sMsgSelectMagic{kind});
     }
     return 1;
 }

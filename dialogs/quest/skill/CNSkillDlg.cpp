@@ -2,6 +2,7 @@
 
 #include "NLib/Managers.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
@@ -63,7 +64,7 @@ void CNSkillDlg::OnEvent(SI32 event, SI32 controlId) {
     } else if (controlId == ID_MINUS) {
         DecreaseSkill();
     } else if (controlId == ID_WEAPONSKILL) {
-        if (c) CreateInterface(DLG_WEAPONSKILL, false);
+        if (c) DialogHost().CreateInterface(DLG_WEAPONSKILL, false);
     } else if (controlId == ID_TREE && event == 30 && m_pTree) {
         const sTreeNode* row = m_pTree->FindNode(m_pTree->m_siSelected);
         if (row) {

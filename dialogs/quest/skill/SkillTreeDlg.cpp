@@ -8,6 +8,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemManagerRules.h"
@@ -98,7 +99,7 @@ void SetTabLook(CButton* tab, bool chosen) {
 }
 
 void Notify(SI32 title, SI32 text) {
-    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
+    if (ClientLogic()) DialogHost().ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 }  // namespace skilldialogs
@@ -258,7 +259,7 @@ void CNSkillTreeDlg::LowerSkill(bool wholeLevel) {
     const SI32 level = person->clIP.GetLevel();
     if (level == 10 || level == 30) {
         box.Set(this, GetTxtFromMgr(671), GetTxtFromMgr(670), 1, 0);
-        PushMsgBox(&box, nullptr, 0);
+        DialogHost().PushMsgBox(&box, nullptr, 0);
         return;
     }
     const SI32 needed = wholeLevel ? base : 1;
@@ -269,11 +270,11 @@ void CNSkillTreeDlg::LowerSkill(bool wholeLevel) {
     char text[512];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(673), {needed})) return;
     box.Set(this, GetTxtFromMgr(671), text, 1, 1);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNSkillTreeDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     cltCommonLogic* c = ClientLogic();
     if (!ok || (msgNumber != 0 && msgNumber != 1) || !c || m_siSelectedSkill < 1) return;
-    SendRequest<GAMEMSG_REQUEST_DECREASESKILL>(sMsgDecreaseSkill{m_siSelectedSkill, DecreaseFlag(msgNumber)});
+    DialogHost().SendRequest<GAMEMSG_REQUEST_DECREASESKILL>(sMsgDecreaseSkill{m_siSelectedSkill, DecreaseFlag(msgNumber)});
 }

@@ -12,6 +12,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemInfo.h"
@@ -241,13 +242,13 @@ void CNMudangEquipitemDlg::PutStones(SI32 stoneKind) {
     auto check = [&](const sSummon& s) {
         const SI32 has = stoneKind == 1 ? s.siValueD : s.siValueE;
         if (has + n > s.clIP.siLevel) {
-            ShowNotifyText(kStoneTitle, GetTxtFromMgr(8618));
+            DialogHost().ShowNotifyText(kStoneTitle, GetTxtFromMgr(8618));
             return false;
         }
         const SI32 held = FirstSlotCount(stone);
         if (held < 0) return false;
         if (held < n) {
-            ShowNotifyText(kStoneTitle, GetTxtFromMgr(8615));
+            DialogHost().ShowNotifyText(kStoneTitle, GetTxtFromMgr(8615));
             return false;
         }
         return true;
@@ -257,7 +258,7 @@ void CNMudangEquipitemDlg::PutStones(SI32 stoneKind) {
         const cltKindInfo* kind = SummonKind(s.siKind);
         if (!kind || !TakesStones(*kind) || s.uiValueA != kAlive) continue;
         if (check(s)) {
-            SendRequest<GAMEMSG_REQUEST_SUMMONSTONE>(sRequest_SummonStone{s.siSummonID, stoneKind, n});
+            DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONSTONE>(sRequest_SummonStone{s.siSummonID, stoneKind, n});
             return;
         }
         if (stoneKind == 2) return;  // armour stones: only the first such summon is tried
@@ -352,7 +353,7 @@ void CNMudangDlg::Create() {
     const std::string layout = File(stones ? "DLG_NMudang_New.ddf" : "DLG_NMudang.ddf");
     questdialogs::CreateFromLayout(this, factory, layout.c_str(), kIndex, "dialog_mudang",
                                    &questdialogs::ForwardEvent<CNMudangDlg>, 300, 100, 320, 340);
-    const bool wide = c && GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen;
+    const bool wide = c && DialogHost().GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen;
     m_siX = static_cast<SI16>((wide ? 1040 : 880) - m_siWidth);
     m_siY = 100;
     SI16 y = 4;
@@ -458,7 +459,7 @@ void CNMudangDlg::OnPageEvent(CNMudangPageDlg* page, SI32 event, SI32 controlId)
             sMsgBox box{};
             box.Set(m_pStones.get(), GetTxtFromMgr(kStoneTitle), GetTxtFromMgr(weapon ? 8613 : 8614), 1,
                     static_cast<SI16>(weapon ? 1 : 2));
-            if (Client()) PushMsgBox(&box, nullptr, 0);
+            if (Client()) DialogHost().PushMsgBox(&box, nullptr, 0);
         }
     }
 }
@@ -617,7 +618,7 @@ void CNMudangDlg::Revive() {
         revive.siCharUnique = static_cast<SI16>(CharUnique());
         revive.siSummonID = s->siSummonID;
         revive.siValue = 1;
-        if (Client()) SendRequest<GAMEMSG_REQUEST_SUMMONREVIVE>(revive);
+        if (Client()) DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONREVIVE>(revive);
         if (m_pMessage) m_pMessage->SetText("");
         return;
     }
@@ -657,7 +658,7 @@ SI32 CNMudangDlg::RankChangeTarget(const sSummon** summon, SI32* index) {
 void CNMudangDlg::SendRankChange(const sSummon& s, SI32 newKind, SI32 mode, SI32 ticket, SI32 count) {
     if (count > 0 && FirstSlotCount(ticket) < count) return Refuse(2286, {ItemName(ticket), count});
     if (Client())
-        SendRequest<GAMEMSG_REQUEST_SUMMONEVOLVE>(sRequest_SummonEvolve{CharUnique(), s.siSummonID, newKind, mode});
+        DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONEVOLVE>(sRequest_SummonEvolve{CharUnique(), s.siSummonID, newKind, mode});
     if (m_pMessage) m_pMessage->SetText("");
 }
 
@@ -719,7 +720,7 @@ void CNMudangDlg::ApplyScroll() {
     if (!kind || kind->siSummonRank < 1) return;
     if (FirstSlotCount(uniques[slot]) < 1) return Refuse(2286, {ItemName(uniques[slot]), SI32(1)});
     if (Client())
-        SendRequest<GAMEMSG_REQUEST_SUMMONSCROLL>(sRequest_SummonScroll{CharUnique(), s->siSummonID, uniques[slot]});
+        DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONSCROLL>(sRequest_SummonScroll{CharUnique(), s->siSummonID, uniques[slot]});
     if (m_pMessage) m_pMessage->SetText("");
 }
 

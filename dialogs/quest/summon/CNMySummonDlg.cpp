@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/protocol/Msg7100SummonRequests.h"
 #include "common/records/DateMoney.h"
@@ -184,7 +185,7 @@ void CNMySummonDlg::PutIn() {
     sMsgSummonSlotIn body{};
     body.uiSlot = static_cast<UI8>(m_siSelectedSlot);
     body.siSummonID = summon->siSummonID;
-    SendRequest<GAMEMSG_REQUEST_SUMMONSLOTIN>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONSLOTIN>(body);
     Sent();
 }
 
@@ -201,7 +202,7 @@ void CNMySummonDlg::TakeOut() {
         cltDate today;
         today.MakeFromWord(client->uiGameDate);
         if (PremiumDay(*premium) < today.GetDateVary()) {
-            ShowNotifyText(449, GetTxtFromMgr(8773));
+            DialogHost().ShowNotifyText(449, GetTxtFromMgr(8773));
             return;
         }
     }
@@ -211,7 +212,7 @@ void CNMySummonDlg::TakeOut() {
     sMsgSummonSlotOut body{};
     body.siSummonID = stored->siSummonID;
     body.uiSlot = static_cast<UI8>(slot);
-    SendRequest<GAMEMSG_REQUEST_SUMMONSLOTOUT>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONSLOTOUT>(body);
     Sent();
 }
 

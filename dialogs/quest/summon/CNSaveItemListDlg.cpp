@@ -8,6 +8,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltPersonInfo.h"
@@ -222,7 +223,7 @@ void CNSaveItemListDlg::TakeBack() {
         if (!FormatDataText(text, sizeof text, GetTxtFromMgr(7225), {fee})) return;
         box.Set(this, GetTxtFromMgr(kTitle), text, 1, 1);
     }
-    if (person->clIP.siMoney >= fee) PushMsgBox(&box, nullptr, 0);
+    if (person->clIP.siMoney >= fee) DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNSaveItemListDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
@@ -233,9 +234,9 @@ void CNSaveItemListDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
         sRequest_TakeSavedItem take{};
         std::memcpy(&take.siEntry, &e, sizeof take.siEntry);
         take.clItem = e.clItem;
-        SendRequest<GAMEMSG_REQUEST_TAKESAVEDITEM>(take);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_TAKESAVEDITEM>(take);
     } else if (msgNumber == 1 && m_siSelected < m_siSummonCount && m_clSummons[m_siSelected].clSummon.siSummonID > 0) {
         const sSavedSummon& e = m_clSummons[m_siSelected];
-        SendRequest<GAMEMSG_REQUEST_TAKESAVEDSUMMON>(sRequest_TakeSavedSummon{e.siEntry, e.clSummon});
+        DialogHost().SendRequest<GAMEMSG_REQUEST_TAKESAVEDSUMMON>(sRequest_TakeSavedSummon{e.siEntry, e.clSummon});
     }
 }

@@ -8,6 +8,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg7100ShamanRequests.h"
 #include "common/records/SummonInfo.h"
@@ -146,7 +147,7 @@ void CNTradeMerchantHorse2Dlg::ShowSummon(SI32 slot) {
     m_siSummon = slot;
     m_siGrade = grade;
     m_pSell->Enable(true);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SUMMONTRADE_PRICE>(sRequest_SummonPrice{s->siSummonID});
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONTRADE_PRICE>(sRequest_SummonPrice{s->siSummonID});
 }
 
 void CNTradeMerchantHorse2Dlg::SetPrice(SI32 echoedSummon, SI64 price) {
@@ -180,7 +181,7 @@ void CNTradeMerchantHorse2Dlg::Sell() {
     if (!FormatDataText(text, sizeof text, kSellQuestion, {m_siPrice})) return;
     sMsgBox box{};
     box.Set(this, kSellCaption, text, 1, 0);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNTradeMerchantHorse2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
@@ -196,5 +197,5 @@ void CNTradeMerchantHorse2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     sell.siSummonID = s->siSummonID;
     sell.siGrade = m_siGrade;
     sell.siPrice = m_siPrice;
-    SendRequest<GAMEMSG_REQUEST_SUMMONTRADE_SELL>(sell);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SUMMONTRADE_SELL>(sell);
 }

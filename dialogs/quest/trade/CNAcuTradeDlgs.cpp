@@ -13,6 +13,8 @@
 #include "NLib/ServiceArea.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/QuestHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -43,7 +45,7 @@ std::string LayoutFile(const char* name) { return std::string(kFolder) + name; }
 cltPersonInfo* Person() { return questdialogs::Person(ClientLogic()); }
 
 void Notice(SI32 title, SI32 text) {
-    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
+    if (ClientLogic()) DialogHost().ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 std::string Commas(SI64 value, const char* suffix = nullptr) {
@@ -140,7 +142,7 @@ void CNAcuTradeSellDlg::UpdateTotal() {
 void CNAcuTradeSellDlg::CancelSell() {
     const cltPersonInfo* person = Person();
     if (person && person->clWorldMoney.siTradeValue1 > 0 && person->clWorldMoney.siTradeValue2 > 0)
-        SendBytes(GAMEMSG_REQUEST_WORLDMONEY_CANCELSELL, nullptr, 0);
+        DialogHost().SendBytes(GAMEMSG_REQUEST_WORLDMONEY_CANCELSELL, nullptr, 0);
 }
 
 void CNAcuTradeSellDlg::Sell() {
@@ -163,14 +165,14 @@ void CNAcuTradeSellDlg::Sell() {
     sMsgBox box{};
     // the window owns the box and hands the answer back here
     box.Set(GetParent() ? GetParent() : this, GetTxtFromMgr(6196), text, 1, MSG_SELL);
-    PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), sizeof data);
+    DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), sizeof data);
 }
 
 void CNAcuTradeSellDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (!ok || msgNumber != MSG_SELL || !data || dataLength < static_cast<SI16>(sizeof(sWorldMoneySellMsg))) return;
     sWorldMoneySellMsg body{};
     std::memcpy(&body, data, sizeof body);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_SELL>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_WORLDMONEY_SELL>(body);
 }
 
 void CNAcuTradeSellDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -205,7 +207,7 @@ SI32 CNAcuTradeBuyDlg::SortOrders(std::array<sWorldMoneyOffer, kWorldMoneyOfferC
     sorted = {};
     m_siOrderIndex = {};
     cltCommonLogic* client = ClientLogic();
-    const sWorldMoneyOffer* table = client ? GetClientWorldMoneyOffers() : nullptr;
+    const sWorldMoneyOffer* table = client ? QuestHost().GetWorldMoneyOffers() : nullptr;
     if (!table) return 0;
     SI32 count = 0;
     for (SI32 i = 0; i < kWorldMoneyOfferCount; ++i) {
@@ -258,7 +260,7 @@ void CNAcuTradeBuyDlg::Buy() {
     sWorldMoneyTradeMsg body{};
     body.siPosition = index;
     body.siAmount = amount;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_TRADE>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_WORLDMONEY_TRADE>(body);
 }
 
 void CNAcuTradeBuyDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -284,7 +286,7 @@ void CNAcuTradeWithdrawDlg::Build(CDialogController* parent) {
         box->SetReadOnly(false);
         box->SetDigitsOnly(true);
     }
-    SendBytes(GAMEMSG_REQUEST_ACUTRADE_SAVEDACU, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_ACUTRADE_SAVEDACU, nullptr, 0);
 }
 
 void CNAcuTradeWithdrawDlg::SetWithdrawInfo(SI64 saved, const UI8* records) {
@@ -319,7 +321,7 @@ void CNAcuTradeWithdrawDlg::Withdraw() {
     const SI64 amount = Typed(ID_AMOUNT);
     if (m_siSaved <= 0 || amount <= 0 || amount > m_siSaved) return;
     const sAcuWithdrawMsg body{amount};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ACUTRADE_WITHDRAW>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_ACUTRADE_WITHDRAW>(body);
 }
 
 void CNAcuTradeWithdrawDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -401,11 +403,11 @@ void CNAcuTradePassportDlg::Extend() {
     if (person->clWorldMoney.siWorldMoney < kExtendAcu) return Notice(6261, 6262);
     sMsgBox box{};
     box.Set(GetParent() ? GetParent() : this, GetTxtFromMgr(8821), GetTxtFromMgr(8835), 1, MSG_EXTEND);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNAcuTradePassportDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    if (ok && msgNumber == MSG_EXTEND) SendBytes(GAMEMSG_REQUEST_ACUTRADE_EXTENDPASSPORT, nullptr, 0);
+    if (ok && msgNumber == MSG_EXTEND) DialogHost().SendBytes(GAMEMSG_REQUEST_ACUTRADE_EXTENDPASSPORT, nullptr, 0);
 }
 
 void CNAcuTradePassportDlg::Refresh() {
@@ -495,7 +497,7 @@ void CNAcuTradeParentDlg::Create() {
     m_pPassport->Show(false);
     SelectTab(TAB_SELL);
     Refresh(0);
-    SendBytes(GAMEMSG_REQUEST_WORLDMONEY_LIST, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_WORLDMONEY_LIST, nullptr, 0);
 }
 
 void CNAcuTradeParentDlg::SelectTab(SI32 tab) {
@@ -532,8 +534,8 @@ void CNAcuTradeParentDlg::SetWithdrawInfo(SI64 saved, const UI8* records) {
 }
 
 void CNAcuTradeParentDlg::RequestRefresh() {
-    SendBytes(GAMEMSG_REQUEST_WORLDMONEY_LIST, nullptr, 0);
-    if (m_pWithdraw) SendBytes(GAMEMSG_REQUEST_ACUTRADE_SAVEDACU, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_WORLDMONEY_LIST, nullptr, 0);
+    if (m_pWithdraw) DialogHost().SendBytes(GAMEMSG_REQUEST_ACUTRADE_SAVEDACU, nullptr, 0);
 }
 
 void CNAcuTradeParentDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {

@@ -16,6 +16,7 @@
 #include "NLib/NTimeUtil.h"
 #include "NLib/NTrace.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -81,7 +82,7 @@ const cltPersonInfo* Person() {
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-SI16 DockX() { return IsClientFullScreen() ? 112 : 80; }
+SI16 DockX() { return DialogHost().IsFullScreen() ? 112 : 80; }
 
 // The megaphone's return data.
 struct sMegaphoneData {
@@ -110,7 +111,7 @@ void CNChatDlg::Create() {
     m_bBuilt = true;
     cltCommonLogic* c = ClientLogic();
     const bool option = Switch(kSwitchCharOption);
-    const SI16 y = static_cast<SI16>((c ? ClientScreenYSize() : 600) - 55);
+    const SI16 y = static_cast<SI16>((c ? DialogHost().GetScreenYSize() : 600) - 55);
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &CNChatDlg::Callback, nullptr,
                  option ? "NInterface/Interface/INTERFACE_344X26_00_000.SPR" : "NInterface/Interface/INTERFACE_344x42_CHAT.SPR",
                  0, true, 3, DockX(), y, kWidth, kHeight, true, false, false, 1);
@@ -171,10 +172,10 @@ void CNChatDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_SIZE: SetSize(static_cast<UI16>((m_uiSizeMode + 1) % 4)); return;
         case ID_EMOTICON:
             if (ClientLogic())
-                if (CDialogBase* picker = GetDialog(DLG_EMOTICON)) picker->Show(true);
+                if (CDialogBase* picker = DialogHost().GetDialog(DLG_EMOTICON)) picker->Show(true);
             return;
         case ID_CHATOPTION:
-            if (ClientLogic()) CreateInterface(DLG_SETCHAT, false);
+            if (ClientLogic()) DialogHost().CreateInterface(DLG_SETCHAT, false);
             return;
         default:
             if (controlId >= ID_TAB0 && controlId < ID_TAB0 + kTabs) TabClicked(controlId - ID_TAB0);
@@ -317,7 +318,7 @@ void CNChatDlg::TabClicked(SI32 tab) {
     if (g_clClientSettings.bChatTabFixed && !m_bSelfClick) {
         g_clClientSettings.siChatTab = static_cast<SI16>(tab);
         if (ClientLogic())
-            if (auto* options = GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF))
+            if (auto* options = DialogHost().GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF))
                 options->KeepChatTab(static_cast<SI16>(tab));
     }
 }
@@ -363,7 +364,7 @@ void CNChatDlg::Action() {
     cltCommonLogic* c = ClientLogic();
     // 1. Docking.
     const SI32 x0 = DockX();
-    const SI32 y0 = (c ? ClientScreenYSize() : 600) - 24 - m_siHeight;
+    const SI32 y0 = (c ? DialogHost().GetScreenYSize() : 600) - 24 - m_siHeight;
     if (std::abs(m_siY - y0) < kDockDistance) {
         m_siY = static_cast<SI16>(y0);
         if (std::abs(m_siX - x0) < kDockDistance) m_siX = static_cast<SI16>(x0);
@@ -378,7 +379,7 @@ void CNChatDlg::Action() {
     if (grade != 0 && grade != 3 && confirmed != 0) EnableTab(2);
     else if (grade == 0 && m_pTab[2]->IsEnabled()) DropTab(2);
     // 4. The party tab.
-    auto* party = c ? GetDialogFace<cltPartyFace>(DLG_PARTY) : nullptr;
+    auto* party = c ? DialogHost().GetDialogFace<cltPartyFace>(DLG_PARTY) : nullptr;
     if (party && party->IsInParty()) EnableTab(3);
     else if (m_pTab[3]->IsEnabled()) DropTab(3);
     // 5. Tab 6 with the dress.
@@ -426,7 +427,7 @@ void CNChatDlg::ConfirmMegaphone(SI32 mode, SI32 value, const char* text) {
     data.uiMode = static_cast<UI16>(mode);
     data.siValue = value;
     platform::CopyText(data.szText, sizeof data.szText, text ? text : "");
-    PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), kMegaphoneDataSize);
+    DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), kMegaphoneDataSize);
 }
 
 void CNChatDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -441,14 +442,14 @@ void CNChatDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     platform::SYSTEMTIME end = {};
     if (me && me->GetMuteEnd(&end) && end.wYear != 0) {
         platform::SYSTEMTIME now = {};
-        ClientServerTime(&now);
+        DialogHost().GetServerTime(&now);
         const SI64 diff = GetTimeDiff(&end, &now);
         if (diff <= 0) return;
         std::string message = GetTxtFromMgr(TEXT_MUTE);
         const std::string key = "#minute#";
         if (const size_t at = message.find(key); at != std::string::npos)
             message.replace(at, key.size(), std::to_string(diff / kTicksPerMinute));
-        ShowNotifyText(TEXT_MUTE_TITLE, message.c_str());
+        DialogHost().ShowNotifyText(TEXT_MUTE_TITLE, message.c_str());
         return;
     }
     sChatRequest body = {};
@@ -510,7 +511,7 @@ void CNChatDlg::AddNotice(const char* name, const char* text) {
     platform::CopyText(line.szText, sizeof line.szText, text);
     AddViewLine(line);
     if (ClientLogic())
-        if (auto* residents = GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->AddNotice(name, text);
+        if (auto* residents = DialogHost().GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->AddNotice(name, text);
 }
 
 void CNChatDlg::AddMakeItemNotice(const char* itemName, SI16 count, SI64 price) {

@@ -6,6 +6,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/SocialHost.h"
 #include "common/records/cltEmoticonInfo.h"
 #include "dialogs/social/chat/CNChatDlg.h"
 #include "graphics/CGraphics.h"
@@ -72,7 +74,7 @@ void CNEmoticonDlg::Create() {
         m_Buttons.push_back(std::move(button));
     }
     if (CButton* close = GetCloseButton()) close->SetPos(static_cast<SI16>(width - 20), 2);
-    if (CDialogBase* chat = c ? GetDialog(CNChatDlg::kIndex) : nullptr)
+    if (CDialogBase* chat = c ? DialogHost().GetDialog(CNChatDlg::kIndex) : nullptr)
         SetRect(static_cast<SI16>(chat->m_siX + chat->m_siWidth), static_cast<SI16>(chat->m_siY - height + 17), width,
                 height);
     Show(false);
@@ -81,7 +83,7 @@ void CNEmoticonDlg::Create() {
 void CNEmoticonDlg::DrawFront(SI16 x, SI16 y) {
     cltCommonLogic* c = ClientLogic();
     const cltEmoticonInfo* table = c ? MainManager<cltEmoticonInfo>(c) : nullptr;
-    CSprFile* pictures = c && GetClientGlobalImage() ? GetClientGlobalImage()->GetImage(kPictures) : nullptr;
+    CSprFile* pictures = c && SocialHost().GetGlobalImage() ? SocialHost().GetGlobalImage()->GetImage(kPictures) : nullptr;
     if (!table || !pictures) return;
     for (SI16 i = 0; i < m_siCount; ++i)
         g_Graphics.PutSpr(pictures, m_siX + x + (i % kPerRow) * kCell + 9, m_siY + y + (i / kPerRow) * kCell + 22,
@@ -94,5 +96,5 @@ void CNEmoticonDlg::OnEvent(SI32 event, SI32 controlId) {
         return;
     }
     if (event == 0 && controlId >= kFirstButton && controlId < kFirstButton + m_siCount)
-        if (ClientLogic()) SendClientThrottled7618(static_cast<SI16>(controlId - kFirstButton));
+        if (ClientLogic()) SocialHost().SendThrottled7618(static_cast<SI16>(controlId - kFirstButton));
 }

@@ -11,6 +11,8 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/SocialHost.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -129,7 +131,7 @@ void CNPrivateChatDlg::Create(SI16 index) {
     if (c) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_WHISPERCHAT"), 0, 0);
     m_pSaveLog->SetText(GetTxtFromMgr(TEXT_SAVELOG), kFormatLeft);
     if (CButton* close = GetCloseButton()) close->MoveBy(0, 7);
-    const SI32 screenWidth = c ? c->GetScreenXSize() : 800, screenHeight = c ? ClientScreenYSize() : 600;
+    const SI32 screenWidth = c ? c->GetScreenXSize() : 800, screenHeight = c ? DialogHost().GetScreenYSize() : 600;
     SetRect(static_cast<SI16>((screenWidth - m_siWidth) / 2 + 40), static_cast<SI16>((screenHeight - m_siHeight) / 2),
             m_siWidth, m_siHeight);
 }
@@ -143,10 +145,10 @@ void CNPrivateChatDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_SEND: Send(); return;
         case ID_REJECT:
-            if (c && GetClientPrivateChats()) GetClientPrivateChats()->AddReject(m_szPartnerName);
+            if (c && SocialHost().GetPrivateChats()) SocialHost().GetPrivateChats()->AddReject(m_szPartnerName);
             return;
         case ID_REJECTLIST:
-            if (c) CreateInterface(DLG_PRIVATECHATREJECT, false);
+            if (c) DialogHost().CreateInterface(DLG_PRIVATECHATREJECT, false);
             return;
         case ID_MINIMIZE:
             if (event == 0) SetMinimized(1);
@@ -154,7 +156,7 @@ void CNPrivateChatDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_ICON:
             if (event != 0) return;
             SetMinimized(0);
-            if (c && GetClientPrivateChats()) GetClientPrivateChats()->SetMinimizedAll(0);
+            if (c && SocialHost().GetPrivateChats()) SocialHost().GetPrivateChats()->SetMinimizedAll(0);
             return;
         default: return;
     }
@@ -168,11 +170,11 @@ void CNPrivateChatDlg::Send() {
     cltCommonLogic* c = ClientLogic();
     const CWordFilter* filter = c ? MainManager<CWordFilter>(c) : nullptr;
     if (!filter || !filter->Filter(text)) {
-        if (c) ShowNotifyText(TEXT_FILTER_TITLE, GetTxtFromMgr(TEXT_FILTER));
+        if (c) DialogHost().ShowNotifyText(TEXT_FILTER_TITLE, GetTxtFromMgr(TEXT_FILTER));
     } else {
         // the store refuses the player's lines while the auto answer is on: such a line is neither
         // shown nor logged
-        cltPrivateChatManager* store = c ? GetClientPrivateChats() : nullptr;
+        cltPrivateChatManager* store = c ? SocialHost().GetPrivateChats() : nullptr;
         if (!store || store->QueueMessage(MakeWhisperLine(m_siPartnerId, m_szPartnerName, text), false)) {
             AddLine(OwnName(), text);
             WriteLog(OwnName(), m_szPartnerName, text);
@@ -273,7 +275,7 @@ void CNPrivateChatDlg::SetMinimized(SI32 mode) {
     if (mode == m_siMinimized) return;
     m_siMinimized = mode;
     cltCommonLogic* c = ClientLogic();
-    cltPrivateChatManager* store = c ? GetClientPrivateChats() : nullptr;
+    cltPrivateChatManager* store = c ? SocialHost().GetPrivateChats() : nullptr;
     if (mode == 1) {
         m_siSavedX = m_siX;
         m_siSavedY = m_siY;

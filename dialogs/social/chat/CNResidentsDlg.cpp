@@ -9,6 +9,8 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/SocialHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
@@ -72,7 +74,7 @@ SI32 HomeVillage(cltCommonLogic* c) {
 }
 
 void ShowNotice(cltCommonLogic* c, SI32 title, SI32 text) {
-    if (c) ShowNotifyText(title, GetTxtFromMgr(text));
+    if (c) DialogHost().ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 template <class T, class Make>
@@ -171,7 +173,7 @@ void CNResidentsDlg::Toggle() {
         Hide();
         return;
     }
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ONLINERESIDENTLIST, SI32>(village);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_ONLINERESIDENTLIST, SI32>(village);
     Show(true);
 }
 
@@ -191,7 +193,7 @@ void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
             const char* text = m_pInput->GetText();
             if (event != 16 || !text || !text[0]) return;
             const SI16 code = m_pChannel->m_siSelected == 1 ? CHATREQUEST_RANK2 : CHATREQUEST_VILLAGE;
-            if (auto* chat = c ? dynamic_cast<CNChatDlg*>(GetDialog(CNChatDlg::kIndex)) : nullptr)
+            if (auto* chat = c ? dynamic_cast<CNChatDlg*>(DialogHost().GetDialog(CNChatDlg::kIndex)) : nullptr)
                 chat->QueueRequest(code, text);
             m_pInput->SetText("");
             return;
@@ -204,11 +206,11 @@ void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
                 m_pName->SetText(name, kFormatCentred);
             }
             return;
-        case ID_REFRESH: if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ONLINERESIDENTLIST, SI32>(HomeVillage(c)); return;
+        case ID_REFRESH: if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_ONLINERESIDENTLIST, SI32>(HomeVillage(c)); return;
         case ID_MOVE: MoveToVillage(); return;
         case ID_DETAIL:
             if (const sResidentInfo* r = Selected(); r && r->siPersonId >= 1)
-                if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_PERSONALINFO, SI32>(r->siPersonId);
+                if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_PERSONALINFO, SI32>(r->siPersonId);
             return;
         case ID_WHISPER: {
             const sResidentInfo* r = Selected();
@@ -216,7 +218,7 @@ void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
             const cltCharClient* me = Me(c);
             const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
             if (person && person->clBI.clPerson.GetPersonID() == r->siPersonId) ShowNotice(c, TEXT_SELF_TITLE, TEXT_SELF);
-            else SendClientWhisperRequest(r->siPersonId, nullptr);
+            else SocialHost().SendWhisperRequest(r->siPersonId, nullptr);
             return;
         }
         default: return;
@@ -256,7 +258,7 @@ void CNResidentsDlg::MoveToVillage() {
     box.Set(this, GetTxtFromMgr(title), question, 1, kMoveQuestion);
     UI8 data[sizeof(SI32)];
     std::memcpy(data, &village, sizeof village);
-    PushMsgBox(&box, data, sizeof data);
+    DialogHost().PushMsgBox(&box, data, sizeof data);
 }
 
 void CNResidentsDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -275,7 +277,7 @@ void CNResidentsDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
     c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_FANPRIEST_WARP"), 0, 0);
     SI32 target = 0;
     std::memcpy(&target, data, std::min<size_t>(sizeof target, static_cast<size_t>(dataLength)));
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_VILLAGEWARP, SI32>(target);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_VILLAGEWARP, SI32>(target);
 }
 
 void CNResidentsDlg::SetResidentList(const UI8* entries, UI32 size, SI32 count) {

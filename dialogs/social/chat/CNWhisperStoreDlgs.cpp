@@ -1,7 +1,7 @@
 #include "dialogs/social/chat/CNWhisperStoreDlgs.h"
 
 #include "NLib/NTextMgr.h"
-#include "client/DialogClient.h"
+#include "client/faces/SocialHost.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
@@ -23,7 +23,7 @@ constexpr SI32 kFormatCentred = 37;
 constexpr UI32 kFormatLeft = 36;
 
 cltPrivateChatManager* Store() {
-    return GetClientPrivateChats();
+    return SocialHost().GetPrivateChats();
 }
 
 // The dialog from its layout, or a plain frame in code where there is none.

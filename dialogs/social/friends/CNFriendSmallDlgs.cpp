@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "dialogs/social/friends/FriendCommon.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -59,7 +60,7 @@ void CNFriendAddAcceptDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
     cltCommonLogic* c = ClientLogic();
-    const bool wide = c && (ClientScreenMode() == 2 || ClientScreenMode() == 4);
+    const bool wide = c && (DialogHost().GetScreenMode() == 2 || DialogHost().GetScreenMode() == 4);
     const SI16 x = wide ? 720 : 554, y = 66;
     CInterfaceFactory factory;
     if (!InitialisedLayout(this, factory, "NInterface/Data/DLG_NFriendAddAccept.ddf", "dialog_friendaddaccept", kIndex,
@@ -128,7 +129,7 @@ void CNFriendAddAcceptDlg::ShowNextRequest() {
 
 void CNFriendAddAcceptDlg::Answer(UI16 type) {
     if (m_clCurrent.siPersonId >= 1 && m_clCurrent.szName[0])
-        SendBody(type, m_clCurrent);
+        DialogHost().SendBody(type, m_clCurrent);
     Close();
 }
 
@@ -239,7 +240,7 @@ void CNFriendChangeGroupNameDlg::Store() {
     }
     sFriendGroupNames req{};
     for (SI32 k = 0; k < kBoxes; ++k) std::memcpy(req.szGroupName[k + 1], names[k], std::strlen(names[k]));
-    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDGROUPNAME>(req);
+    if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_FRIENDGROUPNAME>(req);
     DeleteDialog();
 }
 
@@ -301,5 +302,5 @@ void CNFriendMemoDlg::Save() {
     sFriendMemoSet req{};
     req.siPersonId = m_siPersonId;
     std::memcpy(req.szMemo, text, length);
-    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDMEMOSET>(req);
+    if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_FRIENDMEMOSET>(req);
 }

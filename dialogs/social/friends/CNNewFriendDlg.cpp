@@ -8,6 +8,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/CountrySwitches.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/SocialHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg6000Community.h"
@@ -286,7 +288,7 @@ void CNNewFriendDlg::OnEvent(SI32 event, SI32 controlId) {
             if (cltCharClient* me = friends::Me(c)) me->ReportQuestCondition(QUEST_MEMOCLICK);
             return;
         case ID_AUTOANSWER:
-            if (c) CreateInterface(DLG_AUTOANSWER, false);
+            if (c) DialogHost().CreateInterface(DLG_AUTOANSWER, false);
             return;
         case ID_MOVE:
             if (cltCharClient* me = friends::Me(c)) me->ReportQuestCondition(QUEST_MOVETOGROUPCLICK);
@@ -304,14 +306,14 @@ void CNNewFriendDlg::Delete() {
     const SI32 i = TypedFriend();
     if (i < 0) return;
     sFriendPersonRequest req{friends::Record(ClientLogic())->clFriend[i].siPersonID};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FRIENDDEL>(req);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_FRIENDDEL>(req);
 }
 
 void CNNewFriendDlg::Whisper() {
     cltCommonLogic* c = ClientLogic();
     if (!c || !TypedName()) return;
     const SI32 i = TypedFriend();
-    SendClientWhisperRequest(i >= 0 ? friends::Record(c)->clFriend[i].siPersonID : 0, nullptr);
+    SocialHost().SendWhisperRequest(i >= 0 ? friends::Record(c)->clFriend[i].siPersonID : 0, nullptr);
 }
 
 void CNNewFriendDlg::Add() {
@@ -326,7 +328,7 @@ void CNNewFriendDlg::Add() {
     }
     sFriendAdd req;
     req.Set(static_cast<UI8>(m_siSelectedGroup), name);
-    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDADD>(req);
+    if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_FRIENDADD>(req);
 }
 
 void CNNewFriendDlg::MiniHome() {
@@ -336,7 +338,7 @@ void CNNewFriendDlg::MiniHome() {
     req.siCharUnique = 0;
     std::memcpy(req.szText, friends::Record(ClientLogic())->clFriend[i].szName, sizeof req.szText);
     req.szText[sizeof req.szText - 1] = 0;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(req);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(req);
 }
 
 void CNNewFriendDlg::Warp() {
@@ -362,7 +364,7 @@ void CNNewFriendDlg::Warp() {
     box.Set(this, GetTxtFromMgr(title), question, 1, kWarpQuestion);
     UI8 data[sizeof personId];
     std::memcpy(data, &personId, sizeof personId);
-    PushMsgBox(&box, data, sizeof data);
+    DialogHost().PushMsgBox(&box, data, sizeof data);
 }
 
 // The answer carries the person id the question was asked for: four bytes, not one.
@@ -372,7 +374,7 @@ void CNNewFriendDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
     sWarpToPerson req{};
     std::memcpy(&req.siPersonId, data, sizeof req.siPersonId);
     req.siMode = kWarpToPersonFriend;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(req);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(req);
 }
 
 void CNNewFriendDlg::OpenMemo() {
@@ -383,20 +385,20 @@ void CNNewFriendDlg::OpenMemo() {
     const SI32 personId = record->clFriend[i].siPersonID;
     char name[kFriendNameSize + 1] = {};
     std::memcpy(name, record->clFriend[i].szName, kFriendNameSize);
-    if (!GetDialog(CNFriendMemoDlg::kIndex)) CreateInterface(CNFriendMemoDlg::kIndex, false);
-    if (auto* memo = dynamic_cast<CNFriendMemoDlg*>(GetDialog(CNFriendMemoDlg::kIndex))) {
+    if (!DialogHost().GetDialog(CNFriendMemoDlg::kIndex)) DialogHost().CreateInterface(CNFriendMemoDlg::kIndex, false);
+    if (auto* memo = dynamic_cast<CNFriendMemoDlg*>(DialogHost().GetDialog(CNFriendMemoDlg::kIndex))) {
         memo->SetPersonID(personId);
         memo->SetFriendName(name);
     }
     sFriendPersonRequest req{personId};
-    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDMEMO>(req);
+    if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_FRIENDMEMO>(req);
 }
 
 void CNNewFriendDlg::OpenChangeGroupName() {
     cltCommonLogic* c = ClientLogic();
     if (!c) return;
-    if (!GetDialog(CNFriendChangeGroupNameDlg::kIndex)) CreateInterface(CNFriendChangeGroupNameDlg::kIndex, false);
-    if (auto* names = dynamic_cast<CNFriendChangeGroupNameDlg*>(GetDialog(CNFriendChangeGroupNameDlg::kIndex))) {
+    if (!DialogHost().GetDialog(CNFriendChangeGroupNameDlg::kIndex)) DialogHost().CreateInterface(CNFriendChangeGroupNameDlg::kIndex, false);
+    if (auto* names = dynamic_cast<CNFriendChangeGroupNameDlg*>(DialogHost().GetDialog(CNFriendChangeGroupNameDlg::kIndex))) {
         names->FillNames();
         names->Show(true);
     }
@@ -410,7 +412,7 @@ void CNNewFriendDlg::ClickGroup(SI32 group, bool moveWasPending) {
             sFriendMoveGroup req{};
             req.uiGroup = static_cast<UI8>(group);
             req.siPersonId = friends::Record(ClientLogic())->clFriend[i].siPersonID;
-            if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FRIENDMOVEGROUP>(req);
+            if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_FRIENDMOVEGROUP>(req);
         }
     }
     SelectGroup(group);

@@ -4,7 +4,8 @@
 #include "NLib/NPacket.h"
 #include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/NoticeFaces.h"
-#include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/SocialHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -19,19 +20,19 @@ cltCharClient* Me(cltCommonLogic* client) {
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
-cltFriendList* Record(cltCommonLogic* client) { return client ? GetClientFriendRecord() : nullptr; }
+cltFriendList* Record(cltCommonLogic* client) { return client ? SocialHost().GetFriendRecord() : nullptr; }
 
 void SendFriendListRequest(cltCommonLogic* client) {
     const UI8 unread[kFriendListRequestSize] = {};
-    if (client) SendRequest<GAMEMSG_REQUEST_FRIENDLIST>(unread);
+    if (client) DialogHost().SendRequest<GAMEMSG_REQUEST_FRIENDLIST>(unread);
 }
 
 void Notify(cltCommonLogic* client, SI32 title, const char* text) {
-    if (client) ShowNotifyText(title, text);
+    if (client) DialogHost().ShowNotifyText(title, text);
 }
 
 void NotifyTitled(cltCommonLogic* client, const char* title, const char* text) {
-    if (auto* notify = client ? OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
+    if (auto* notify = client ? DialogHost().OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(title, text);
 }
 

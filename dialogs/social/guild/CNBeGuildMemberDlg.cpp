@@ -6,6 +6,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"
@@ -94,7 +95,7 @@ void CNBeGuildMemberDlg::Admit() {
         char text[256];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(6574), {own->siLevel, own->GetMaxMemberCount()}))
             if (ClientLogic())
-                if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(GetTxtFromMgr(6573), text);
+                if (auto* notify = DialogHost().OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(GetTxtFromMgr(6573), text);
         return;
     }
     if (personId == 0) return;
@@ -198,11 +199,11 @@ void CNGuildWarRecommandDlg::Input() {
     if (row == -1 || column == -1) return;
     cltCommonLogic* c = ClientLogic();
     if (!c) return;
-    if (!GetDialog(kGuildHouse)) {
-        CreateInterface(kGuildHouse, false);
-        if (auto* house = dynamic_cast<CNStrBaseDlg*>(GetDialog(kGuildHouse))) house->ShowTab(CNGuildStrDlg::kWarTab);
+    if (!DialogHost().GetDialog(kGuildHouse)) {
+        DialogHost().CreateInterface(kGuildHouse, false);
+        if (auto* house = dynamic_cast<CNStrBaseDlg*>(DialogHost().GetDialog(kGuildHouse))) house->ShowTab(CNGuildStrDlg::kWarTab);
     }
-    if (auto* house = dynamic_cast<CNStrBaseDlg*>(GetDialog(kGuildHouse)))
+    if (auto* house = dynamic_cast<CNStrBaseDlg*>(DialogHost().GetDialog(kGuildHouse)))
         if (auto* war = dynamic_cast<CNGuildWarListDlg*>(house->GetPage(CNGuildStrDlg::kWarTab, 0)))
             war->SetEnemyName(m_pList->GetText(row, 0));
     DeleteDialog();

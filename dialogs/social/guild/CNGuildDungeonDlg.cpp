@@ -8,6 +8,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
@@ -93,7 +94,7 @@ void CNGuildDungeonDlg::Create() {
     m_pTiers->SetColumn(0, 126, GetTxtFromMgr(6598));
     m_pTiers->SetColumn(1, 100, GetTxtFromMgr(4166));
     const SI32 zero = 0;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_LIST>(zero);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_LIST>(zero);
 }
 
 void CNGuildDungeonDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -104,7 +105,7 @@ void CNGuildDungeonDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_APPLY:
             if (event == 0)
-                if (ClientLogic()) CreateInterface(CNGuildDungeonApplyDlg::kIndex, false);
+                if (ClientLogic()) DialogHost().CreateInterface(CNGuildDungeonApplyDlg::kIndex, false);
             return;
         default: return;
     }
@@ -195,7 +196,7 @@ void CNGuildDungeonApplyDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNGuildDungeonApplyDlg::RequestStatus() {
     if (m_siChosenMap > 0)
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_STATUS>(m_siChosenMap);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_STATUS>(m_siChosenMap);
 }
 
 void CNGuildDungeonApplyDlg::SetStatus(const UI8* body, UI32 size) {
@@ -232,7 +233,7 @@ void CNGuildDungeonApplyDlg::Apply() {
     box.Set(this, GetTxtFromMgr(TEXT_APPLY_TITLE), text, 1, kApplyQuestion);
     UI8 data[sizeof m_siChosenMap];
     std::memcpy(data, &m_siChosenMap, sizeof data);
-    PushMsgBox(&box, data, sizeof data);
+    DialogHost().PushMsgBox(&box, data, sizeof data);
 }
 
 // The answer carries the map the question was asked for: four bytes, not one.
@@ -240,5 +241,5 @@ void CNGuildDungeonApplyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 
     if (msgNumber != kApplyQuestion || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
     SI32 map = 0;
     std::memcpy(&map, data, sizeof map);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_APPLY>(map);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_APPLY>(map);
 }

@@ -7,6 +7,8 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/SocialHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg2900GuildBodies.h"
@@ -52,7 +54,7 @@ enum : SI32 {
 
 void SendZero(UI16 type) {
     const SI32 zero = 0;
-    SendBody(type, zero);
+    DialogHost().SendBody(type, zero);
 }
 
 std::unique_ptr<CButton> MakeButton(CDialogController* dialog, CInterfaceFactory& factory, SI16 id, const char* name,
@@ -141,7 +143,7 @@ void CNGuildInfoDlg::ChooseVillage() {
     const SI32 unique = villages->FindVillageUnique(name);
     if (unique < 0) return;
     const sGuildListAsk ask{unique, kGuildRequesterInfo};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILD_LIST>(ask);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILD_LIST>(ask);
 }
 
 void CNGuildInfoDlg::SetGuildList(const UI8* body, UI32 size) {
@@ -272,17 +274,17 @@ void CNGuildMemberDlg::OnEvent(SI32 event, SI32 controlId) {
             if (event == 24 && personId > 0) m_pWarp->Enable(m_uiOnline[r] != 0);
             return;
         case ID_GUILDINFO:
-            if (event == 0 && c) CreateInterface(CNGuildInfoDlg::kIndex, false);
+            if (event == 0 && c) DialogHost().CreateInterface(CNGuildInfoDlg::kIndex, false);
             return;
         case ID_WHISPER:
-            if (event == 0 && personId != 0 && c) SendClientWhisperRequest(personId, nullptr);
+            if (event == 0 && personId != 0 && c) SocialHost().SendWhisperRequest(personId, nullptr);
             return;
         case ID_COMMUNITY:
             if (event == 0 && personId > 0) {
                 sCommunityPageRequest page{};  // person id 0 and the name, zero-filled
                 guildinfo::CopyField(page.szText, sizeof page.szText, m_pList->GetText(static_cast<SI16>(r), 0),
                                      sizeof page.szText - 1);
-                if (c) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(page);
+                if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(page);
             }
             return;
         case ID_WARP:
@@ -321,7 +323,7 @@ void CNGuildMemberDlg::Warp() {
     box.Set(this, GetTxtFromMgr(title), question, 1, kWarpQuestion);
     UI8 data[sizeof personId];
     std::memcpy(data, &personId, sizeof personId);
-    PushMsgBox(&box, data, sizeof data);
+    DialogHost().PushMsgBox(&box, data, sizeof data);
 }
 
 // The answer carries the person id the question was asked for: four bytes, not one.
@@ -330,7 +332,7 @@ void CNGuildMemberDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
     sWarpToPerson warp{};
     std::memcpy(&warp.siPersonId, data, sizeof warp.siPersonId);
     warp.siMode = kWarpToPersonGuildMember;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(warp);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(warp);
 }
 
 // ---- CNGuildSendMsgDlg ----
@@ -368,7 +370,7 @@ void CNGuildSendMsgDlg::Send() {
     if (text && text[0]) {
         sPostMsg post{};
         post.Set(m_szRecipient, text, 0);
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDMSG>(post);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDMSG>(post);
     }
     DeleteDialog();
 }

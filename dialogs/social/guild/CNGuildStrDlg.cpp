@@ -9,6 +9,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -40,7 +41,7 @@ SI32 ReadSI32(const UI8* data, SI32 at) {
 
 void ShowRefusal(SI32 title, SI32 text) {
     cltCommonLogic* client = ClientLogic();
-    if (auto* notify = client ? OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
+    if (auto* notify = client ? DialogHost().OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
 
@@ -128,21 +129,21 @@ void CNGuildStrDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLengt
             sGuildConfirmRegisterRequest body{};
             body.siGuildUnique = ReadSI32(data, 0);
             body.uiAccept = msgNumber == MSG_ACCEPT ? 1 : 0;
-            if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILD_CONFIRMREGISTER>(body);
+            if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILD_CONFIRMREGISTER>(body);
             break;
         }
         case MSG_JOIN:
         case MSG_LEAVE: {
             if (length < 4) return;
             const sGuildUniqueRequest body{ReadSI32(data, 0)};
-            SendBody(msgNumber == MSG_JOIN ? GAMEMSG_REQUEST_GUILD_JOIN : GAMEMSG_REQUEST_GUILD_LEAVE, body);
+            DialogHost().SendBody(msgNumber == MSG_JOIN ? GAMEMSG_REQUEST_GUILD_JOIN : GAMEMSG_REQUEST_GUILD_LEAVE, body);
             break;
         }
         case MSG_REGISTER:
         case MSG_MOVE: {
             if (length < 8) return;
             const sGuildVillageRequest body{ReadSI32(data, 0), ReadSI32(data, 4)};
-            SendBody(msgNumber == MSG_REGISTER ? GAMEMSG_REQUEST_GUILD_REGISTER : GAMEMSG_REQUEST_GUILD_MOVEVILLAGE, body);
+            DialogHost().SendBody(msgNumber == MSG_REGISTER ? GAMEMSG_REQUEST_GUILD_REGISTER : GAMEMSG_REQUEST_GUILD_MOVEVILLAGE, body);
             break;
         }
         default: break;
@@ -165,5 +166,5 @@ void CNGuildStrDlg::CreateGuild(const UI8* data, SI32 dataLength) {
         ShowRefusal(kNameTitle, kBlankNameText);
         return;
     }
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILD_CREATE>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILD_CREATE>(body);
 }

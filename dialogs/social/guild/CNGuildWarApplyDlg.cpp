@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "dialogs/social/guild/GuildInfoParts.h"
 #include "interface/CButton.h"
 #include "interface/CStaticText.h"
@@ -113,6 +114,6 @@ void CNGuildWarApplyDlg::Answer(UI8 accept) {
     body.siAwayGuild = m_clApplication.siAwayGuild;
     guildinfo::CopyField(body.szAwayName, sizeof body.szAwayName, m_clApplication.szAwayName,
                          sizeof m_clApplication.szAwayName);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_ANSWER>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILDWAR_ANSWER>(body);
     DeleteDialog();
 }

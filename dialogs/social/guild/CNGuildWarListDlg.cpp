@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg2900GuildWarRequests.h"
 #include "common/records/cltPersonInfo.h"
@@ -73,7 +74,7 @@ void CNGuildWarListDlg::InitDlg() {
 
 void CNGuildWarListDlg::RequestRoom() const {
     const SI32 room = m_siRoom;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_RESERVELIST>(room);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILDWAR_RESERVELIST>(room);
 }
 
 void CNGuildWarListDlg::SetReserves(const UI8* entries, SI32 count) {
@@ -126,7 +127,7 @@ void CNGuildWarListDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*)
     } else if (event == EVENT_BUTTON_CLICKED && controlId == GetMappedId(MAP_APPLY)) {
         Apply();
     } else if (event == EVENT_BUTTON_CLICKED && controlId == GetMappedId(MAP_RECOMMEND)) {
-        if (ClientLogic()) CreateInterface(DLG_GUILDWARRECOMMAND, false);
+        if (ClientLogic()) DialogHost().CreateInterface(DLG_GUILDWARRECOMMAND, false);
     }
 }
 
@@ -151,5 +152,5 @@ void CNGuildWarListDlg::Apply() {
     const char* slot = list->GetText(row, 0);
     body.siSlot = slot ? static_cast<SI32>(std::strtol(slot, nullptr, 10)) : 0;
     guildhouse::CopyName(body.szEnemyName, sizeof body.szEnemyName, enemy, kGuildWarNameSize - 1);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_APPLY>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILDWAR_APPLY>(body);
 }

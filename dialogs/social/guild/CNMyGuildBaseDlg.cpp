@@ -10,6 +10,8 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/SocialHost.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
@@ -151,11 +153,11 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
         if (!ApplyMasterOn()) return;
         if (guildinfo::OwnGuildGrade(c) == myguild::kGradeMaster) {
             guildinfo::Notify(c, 404, 8689);
-            if (CDialogBase* notify = c ? GetDialog(DLG_NOTIFYMSG) : nullptr) notify->SetTopMost(true);
+            if (CDialogBase* notify = c ? DialogHost().GetDialog(DLG_NOTIFYMSG) : nullptr) notify->SetTopMost(true);
             return;
         }
         const sGuildApplyMasterRequest body{kGuildApplyMasterValue};
-        if (c) SendRequest<GAMEMSG_REQUEST_GUILD_APPLYMASTER>(body);
+        if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILD_APPLYMASTER>(body);
         return;
     }
     // every other answer carries the data it needs, whole
@@ -175,7 +177,7 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
         case MSG_EXPEL:
             if (hasId) {
                 const sGuildConfirmMemberRequest body{0, id};
-                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CONFIRMMEMBER>(body);
+                if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILD_CONFIRMMEMBER>(body);
             }
             return;
         case MSG_DEMOTE:
@@ -184,25 +186,25 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
                 sGuildSetSubMasterRequest body{};
                 body.siPersonId = id;
                 body.uiAppoint = msgNumber == MSG_APPOINT ? 1 : 0;
-                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_SETSUBMASTER>(body);
+                if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILD_SETSUBMASTER>(body);
             }
             return;
         case MSG_RENAME: {
             sGuildChangeNameRequest body{};
             std::memcpy(body.szName, data, std::min<size_t>(length, kGuildNewNameMax));
-            if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CHANGENAME>(body);
+            if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILD_CHANGENAME>(body);
             return;
         }
         case MSG_MARK:
             if (hasId) {
                 const sGuildValueRequest body{id};
-                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CHANGEMARK>(body);
+                if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILD_CHANGEMARK>(body);
             }
             return;
         case MSG_HANDOVER:
             if (hasId) {
                 const sGuildValueRequest body{id};
-                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CHANGEMASTER>(body);
+                if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILD_CHANGEMASTER>(body);
             }
             return;
         default: return;
@@ -212,14 +214,14 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
 void CNMyGuildBaseDlg::GiveMoney(SI64 amount) const {
     cltCommonLogic* c = ClientLogic();
     const sGuildGiveMoneyRequest body{amount};
-    if (c) SendRequest<GAMEMSG_REQUEST_GUILD_GIVEMONEY>(body);
+    if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILD_GIVEMONEY>(body);
     const cltPersonInfo* person = guildinfo::OwnPerson(c);
     if (!c || !person) return;
     Text128 line;
     line.Copy(GetTxtFromMgr(7933));
     line.Replace("#name#", person->clBI.GetName());
     line.Replace("#money#", std::to_string(amount).c_str());
-    SendClientChat(kChatGiveMoney, line.Get());
+    SocialHost().SendChat(kChatGiveMoney, line.Get());
 }
 
 // ---- CNMyGuildDlg ----

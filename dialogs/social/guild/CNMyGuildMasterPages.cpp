@@ -9,6 +9,8 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/SocialHost.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "dialogs/social/guild/CNMyGuildBaseDlg.h"
 #include "dialogs/social/guild/MyGuildParts.h"
@@ -137,7 +139,7 @@ void CNMyGuildMasterManageDlg::OnEvent(SI32 event, SI32 controlId) {
             if (event == 24) Select();
             return;
         case ID_APPLICANTS:
-            if (c) CreateInterface(DLG_BEGUILDMEMBER, false);
+            if (c) DialogHost().CreateInterface(DLG_BEGUILDMEMBER, false);
             return;
         case ID_EXPEL:
             if ((member = Selected())) Ask(6527, 6553, CNMyGuildBaseDlg::MSG_EXPEL, *member);
@@ -256,7 +258,7 @@ void CNMyGuildMasterStatusDlg::Change(SI16 controlId, bool plus) {
 void CNMyGuildMasterStatusDlg::Send() const {
     sGuildStatus body;
     body.Copy(m_clWorking);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILD_SETSTATUS>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GUILD_SETSTATUS>(body);
 }
 
 void CNMyGuildMasterStatusDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -326,7 +328,7 @@ CEditBox* CNMyGuildMasterMarkDlg::GetEdit(SI16 id) const {
 
 void CNMyGuildMasterMarkDlg::ShowMark(CImageStatic* image, SI32 mark) const {
     cltCommonLogic* c = ClientLogic();
-    cltVillageMark* marks = c ? ClientVillageMark() : nullptr;
+    cltVillageMark* marks = c ? SocialHost().GetVillageMark() : nullptr;
     CSprFile* sprite = nullptr;
     SI32 frame = 0;
     const char* file = marks && image ? marks->GetMarkSpr(mark, &sprite, &frame) : nullptr;
@@ -363,7 +365,7 @@ void CNMyGuildMasterMarkDlg::Rename() const {
 void CNMyGuildMasterMarkDlg::OnEvent(SI32 event, SI32 controlId) {
     if (!m_bBuilt || !myguild::OwnGuild()) return;
     cltCommonLogic* c = ClientLogic();
-    const cltVillageMark* marks = c ? ClientVillageMark() : nullptr;
+    const cltVillageMark* marks = c ? SocialHost().GetVillageMark() : nullptr;
     const SI32 count = marks ? marks->GetMarkCount() : 0;
     switch (controlId) {
         case ID_RENAME: Rename(); return;

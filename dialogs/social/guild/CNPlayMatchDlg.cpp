@@ -5,6 +5,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "common/records/KindQueries.h"
 #include "dialogs/social/guild/GuildInfoParts.h"
@@ -108,11 +109,11 @@ void CNPlayMatchDlg::OnEvent(SI32 event, SI32 controlId) {
     if (event != 0) return;
     cltCommonLogic* c = ClientLogic();
     if (!c) return;
-    auto open = [](SI16 index) { CreateInterface(index, false); };
+    auto open = [](SI16 index) { DialogHost().CreateInterface(index, false); };
     switch (controlId) {
         case ID_APPLY: {
             const UI8 zero = 0;
-            SendRequest<GAMEMSG_REQUEST_BLACKARMY_APPLY>(zero);
+            DialogHost().SendRequest<GAMEMSG_REQUEST_BLACKARMY_APPLY>(zero);
             return;
         }
         case ID_MVP: open(CNBlackArmyMVPDlg::kIndex); return;
@@ -186,7 +187,7 @@ void CNBlackArmyMVPDlg::OnEvent(SI32, SI32 controlId) {
         case ID_CLOSE: DeleteDialog(); return;
         case ID_MAP: {
             const SI32 position = m_pMap ? m_pMap->m_siSelected : -1;
-            if (position >= 0) { if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_BLACKARMY_MVP>(position); }
+            if (position >= 0) { if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_BLACKARMY_MVP>(position); }
             return;
         }
         default: return;

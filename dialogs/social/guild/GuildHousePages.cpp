@@ -7,6 +7,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -44,7 +45,7 @@ void SendOwn(UI16 type, const void* body, UI32 size) {
 
 void Notify(SI32 title, SI32 text) {
     cltCommonLogic* client = ClientLogic();
-    if (auto* notify = client ? OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
+    if (auto* notify = client ? DialogHost().OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
 
@@ -52,7 +53,7 @@ void NotifyValue(SI32 title, SI32 text, SI32 value) {
     char buffer[256] = {};
     if (!FormatDataText(buffer, sizeof buffer, GetTxtFromMgr(text), {value})) return;
     cltCommonLogic* client = ClientLogic();
-    if (auto* notify = client ? OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
+    if (auto* notify = client ? DialogHost().OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(title), buffer);
 }
 
@@ -62,7 +63,7 @@ void AskWindow(const CNStrTabDlg& page, SI32 title, const char* text, SI16 msgNu
     if (!client || !window) return;
     sMsgBox box{};
     box.Set(window, GetTxtFromMgr(title), text ? text : "", kYesNoBox, msgNumber);
-    PushMsgBox(&box, static_cast<const UI8*>(data), size);
+    DialogHost().PushMsgBox(&box, static_cast<const UI8*>(data), size);
 }
 
 void CopyName(char* out, size_t size, const char* field, size_t fieldSize) {

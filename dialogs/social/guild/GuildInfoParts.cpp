@@ -5,7 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -33,7 +33,7 @@ UI8 OwnGuildGrade(cltCommonLogic* client) {
 
 void Notify(cltCommonLogic* client, SI32 title, SI32 text) {
     if (!client) return;
-    if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
+    if (auto* notify = DialogHost().OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
 

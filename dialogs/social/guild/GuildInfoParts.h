@@ -7,6 +7,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
 
@@ -35,8 +36,8 @@ void FrameList(CControllerObj* control);
 template <class T>
 T* OpenDialog(cltCommonLogic* client, SI16 index) {
     if (!client) return nullptr;
-    if (!::GetDialog(index)) ::CreateInterface(index, false);
-    return dynamic_cast<T*>(::GetDialog(index));
+    if (!DialogHost().GetDialog(index)) DialogHost().CreateInterface(index, false);
+    return dynamic_cast<T*>(DialogHost().GetDialog(index));
 }
 
 template <class T, class Make>

@@ -3,6 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "interface/CInterfaceMgr.h"
 
 namespace myguild {
@@ -80,7 +81,7 @@ void Ask(CDialogController* owner, SI32 title, const char* text, SI16 msgNumber,
     if (!client || !owner) return;
     sMsgBox box{};
     box.Set(owner, GetTxtFromMgr(title), text ? text : "", 1, msgNumber);
-    PushMsgBox(&box, static_cast<const UI8*>(data), size);
+    DialogHost().PushMsgBox(&box, static_cast<const UI8*>(data), size);
 }
 
 }  // namespace myguild

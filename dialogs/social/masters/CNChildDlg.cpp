@@ -9,6 +9,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/SocialHost.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/social/masters/MastersCommon.h"
 #include "interface/CButton.h"
@@ -126,12 +128,12 @@ void CNChildDlg::Create() {
     m_pList->SetBackground(true);
     m_pList->Refresh();
 
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TEACHERLIST, SI16>(masters::MyCharUnique());
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_TEACHERLIST, SI16>(masters::MyCharUnique());
 
     const cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* me = masters::MyPerson();
     const std::string level = masters::IsArea(ConstServiceArea_Japan) ? "20" : "50";
-    const std::string teacherLevel = std::to_string(c ? GetClientPupilLevelLimit() : 0);
+    const std::string teacherLevel = std::to_string(c ? SocialHost().GetPupilLevelLimit() : 0);
     char explanation[1024];
     FillTextTemplate(explanation, sizeof explanation, GetTxtFromMgr(TEXT_EXPLAIN), "user",
                      me ? me->clBI.clPerson.GetName() : "", "level", level.c_str(), "teacherlevel",
@@ -222,11 +224,11 @@ void CNChildDlg::OnEvent(SI32 event, SI32 controlId) {
     switch (controlId) {
         case 0: DeleteDialog(); return;
         case ID_HELP:
-            if (c) ShowClientHelp(kHelpTopic);
+            if (c) DialogHost().ShowHelp(kHelpTopic);
             return;
         case ID_TEACHER_WHISPER:
             if (OwnTeacherId() > 0) {
-                if (c) SendClientWhisperRequest(OwnTeacherId(), nullptr);
+                if (c) SocialHost().SendWhisperRequest(OwnTeacherId(), nullptr);
             } else {
                 masters::Notify(TEXT_NO_TEACHER_TITLE, TEXT_NO_TEACHER_WHISPER);
             }
@@ -241,7 +243,7 @@ void CNChildDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_WHISPER: {
             const sTwoNames* t = SelectedRecord();
             if (t && t->siValue2 > 0) {
-                if (c) SendClientWhisperRequest(t->siValue2, nullptr);
+                if (c) SocialHost().SendWhisperRequest(t->siValue2, nullptr);
                 m_siSelectedRow = -1;
             } else {
                 masters::Notify(TEXT_NO_SELECTION_TITLE, TEXT_NO_SELECTION);
@@ -268,7 +270,7 @@ void CNChildDlg::AskToTake() {
             GetTxtFromMgr(hasTeacher ? TEXT_CHANGE : TEXT_TAKE), 1, kTakeQuestion);
     UI8 data[sizeof(SI32)];
     std::memcpy(data, &t->siValue2, sizeof data);
-    PushMsgBox(&box, data, sizeof data);
+    DialogHost().PushMsgBox(&box, data, sizeof data);
 }
 
 void CNChildDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -277,6 +279,6 @@ void CNChildDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
     sMsgSetTeacher take{};
     std::memcpy(&take.siPersonID, data, sizeof take.siPersonID);
     take.uiFlag = masters::IsArea(ConstServiceArea_Japan) ? 0 : 1;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SETTEACHER>(take);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_SETTEACHER>(take);
     masters::ReportQuest(kQuestTeacher);
 }

@@ -10,6 +10,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/SocialHost.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/social/masters/MastersCommon.h"
@@ -149,7 +151,7 @@ void CNFatherDlg::Create() {
         }
     }
 
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_PUPILLIST, SI16>(masters::MyCharUnique());
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_PUPILLIST, SI16>(masters::MyCharUnique());
     if (masters::IsArea(kRemoveTextAreas)) GetButton(ID_REMOVE)->SetText(GetTxtFromMgr(TEXT_REMOVE_TITLE), TEXTFORMAT_KEEP);
     if (!Switch(kSwitchCommunity)) {
         GetButton(ID_TEACHER_PAGE)->Show(false);
@@ -241,7 +243,7 @@ void CNFatherDlg::OnEvent(SI32 event, SI32 controlId) {
         case 0: DeleteDialog(); return;
         case ID_TEACHER_WHISPER:
             if (OwnTeacherId() > 0) {
-                if (c) SendClientWhisperRequest(OwnTeacherId(), nullptr);
+                if (c) SocialHost().SendWhisperRequest(OwnTeacherId(), nullptr);
             } else {
                 masters::Notify(TEXT_NO_TEACHER_TITLE, TEXT_NO_TEACHER);
             }
@@ -252,17 +254,17 @@ void CNFatherDlg::OnEvent(SI32 event, SI32 controlId) {
             else
                 masters::Notify(TEXT_NO_TEACHER_TITLE, TEXT_NO_TEACHER);
             return;
-        case ID_REGISTER: if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TEACHERREGISTER, SI16>(masters::MyCharUnique()); return;
-        case ID_WITHDRAW: if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TEACHERREGISTER, SI16>(0); return;
+        case ID_REGISTER: if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_TEACHERREGISTER, SI16>(masters::MyCharUnique()); return;
+        case ID_WITHDRAW: if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_TEACHERREGISTER, SI16>(0); return;
         case ID_HELP:
-            if (c) ShowClientHelp(kHelpTopic);
+            if (c) DialogHost().ShowHelp(kHelpTopic);
             return;
         case ID_RELOAD:
             for (sPersonIdName2& p : m_Pupils) p.Init();
-            if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_PUPILLIST, SI16>(masters::MyCharUnique());
+            if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_PUPILLIST, SI16>(masters::MyCharUnique());
             return;
         case ID_WHISPER:
-            if (const sPersonIdName2* p = SelectedPupil(); p && c) SendClientWhisperRequest(p->clPerson.GetPersonID(), nullptr);
+            if (const sPersonIdName2* p = SelectedPupil(); p && c) SocialHost().SendWhisperRequest(p->clPerson.GetPersonID(), nullptr);
             return;
         case ID_PAGE:
             if (const sPersonIdName2* p = SelectedPupil(); p && p->clPerson.GetPersonID() > 0)
@@ -288,7 +290,7 @@ void CNFatherDlg::AskToRemove() {
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_REMOVE), {name.c_str()})) text[0] = 0;
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(TEXT_REMOVE_TITLE), text, 1, kRemoveQuestion);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNFatherDlg::AskToInvite() {
@@ -305,7 +307,7 @@ void CNFatherDlg::AskToInvite() {
                      villageName ? villageName : "");
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(TEXT_INVITE_TITLE), text, 1, kInviteQuestion);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNFatherDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
@@ -313,7 +315,7 @@ void CNFatherDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (msgNumber == kRemoveQuestion) {
         if (m_siPendingPupil < 1) return;
         const SI32 pupil = m_siPendingPupil;
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_REMOVEPUPIL>(pupil);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_REMOVEPUPIL>(pupil);
         m_siPendingPupil = 0;
     } else if (msgNumber == kInviteQuestion) {
         SI16 row = -1, column = -1;
@@ -322,6 +324,6 @@ void CNFatherDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
         if (!name) return;
         sName20 invite;
         invite.Set(name);
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_INVITERESIDENT>(invite);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_INVITERESIDENT>(invite);
     }
 }

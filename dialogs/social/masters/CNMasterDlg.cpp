@@ -10,6 +10,8 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/SocialHost.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0200CharStatus.h"
 #include "common/records/cltPersonInfo.h"
@@ -182,7 +184,7 @@ void CNMasterDlg::OnEvent(SI32 event, SI32 controlId) {
             if (me && Name(master->szName, sizeof master->szName) == me->clBI.clPerson.GetName())
                 masters::Notify(TEXT_SELF_TITLE, TEXT_SELF);
             else
-                SendWhisperToID(master->siCharUnique, nullptr);
+                SocialHost().SendWhisperToID(master->siCharUnique, nullptr);
             return;
         }
         case ID_CLOSE:
@@ -205,7 +207,7 @@ void CNMasterDlg::ChooseSkill() {
     g_siLastRequestedSkill = m_siSelectedSkill;
     m_pList->Clear();
     m_pList->Refresh();
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MASTERLIST, SI16>(static_cast<SI16>(m_siSelectedSkill));
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_MASTERLIST, SI16>(static_cast<SI16>(m_siSelectedSkill));
 }
 
 void CNMasterDlg::ChooseRow() {
@@ -218,7 +220,7 @@ void CNMasterDlg::ChooseRow() {
     sMsgGetGreeting ask{};
     ask.siPersonID = m_Table[static_cast<size_t>(m_siSelectedSkill)].clEntries[static_cast<size_t>(entry)].siPersonID;
     ask.siKind = 1;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GETGREETING>(ask);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_GETGREETING>(ask);
 }
 
 const sMasterEntry* CNMasterDlg::SelectedMaster() const {

@@ -6,6 +6,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -33,13 +34,13 @@ SI16 MyCharUnique() {
 }
 
 void Notify(SI32 title, SI32 text) {
-    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
+    if (ClientLogic()) DialogHost().ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 void SendCommunityPage(const char* name) {
     sPersonIdName page;
     page.InitWithName(name);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(page);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(page);
 }
 
 void ReportQuest(SI32 condition) {

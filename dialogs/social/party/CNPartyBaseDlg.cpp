@@ -1,6 +1,7 @@
 #include "dialogs/social/party/CNPartyBaseDlg.h"
 
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "interface/CInterfaceFactory.h"
 
 void CNPartyBaseDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
@@ -17,7 +18,7 @@ bool CNPartyBaseDlg::BuildFrame(CInterfaceFactory& factory, const sPartyFrame& f
         CreateDialog(frame.siIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", frame.pszFrameSprite, 0, true, 9, 0, 0,
                      frame.siWidth, frame.siHeight, true, true, true, 0);
     const cltCommonLogic* c = ClientLogic();
-    const SI32 mode = c ? ClientScreenMode() : 0;
+    const SI32 mode = c ? DialogHost().GetScreenMode() : 0;
     if (mode == 2 || mode == 4) SetRect(frame.siWideX, frame.siWideY, m_siWidth, m_siHeight);
     else SetRect(frame.siX, frame.siY, m_siWidth, m_siHeight);
     return true;

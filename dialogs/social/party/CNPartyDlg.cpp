@@ -7,6 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -239,7 +240,7 @@ void CNPartyDlg::PartyJoined(SI32 partyIndex, SI16 itemMode) {
     m_siMemberCount = 0;
     AddSystemLine(GetTxtFromMgr(1992));
     const SI32 body = partyIndex;
-    SendRequest<GAMEMSG_REQUEST_PARTY_MEMBERLIST>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_PARTY_MEMBERLIST>(body);
     SetOwnPartyIndex(partyIndex);
     SetItemMode(itemMode);
     RestoreAndShow();
@@ -283,7 +284,7 @@ void CNPartyDlg::MemberKicked(SI32 charUnique, SI16 slot) {
         m_siSelectedRow = -1;
         if (m_pList) m_pList->Clear();
         Reset();
-        if (ClientLogic()) ShowNotifyText(1997, GetTxtFromMgr(1998));
+        if (ClientLogic()) DialogHost().ShowNotifyText(1997, GetTxtFromMgr(1998));
         return;
     }
     AddSystemLine(Format(1999, {m_Members[slot].szName}, 1024).c_str());
@@ -512,7 +513,7 @@ void CNPartyDlg::OnEvent(SI32 event, SI32 controlId) {
         if (kRadioMode[i] == m_siItemMode || !m_bLeader) return;
         m_siItemMode = kRadioMode[i];
         const SI16 body = m_siItemMode;
-        SendRequest<GAMEMSG_REQUEST_PARTY_ITEMMODE>(body);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_PARTY_ITEMMODE>(body);
         return;
     }
     switch (controlId) {
@@ -564,11 +565,11 @@ void CNPartyDlg::ClickLeave() {
     if (m_bLeader && found > 0) {
         box.Set(this, GetTxtFromMgr(1987), Format(1986, {m_Members[found].szName}, 512).c_str(), 1, MSG_PUT_OUT);
         const SI32 data[2] = {m_siPartyIndex, m_Members[found].siCharUnique};
-        PushMsgBox(&box, reinterpret_cast<const UI8*>(data), sizeof data);
+        DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(data), sizeof data);
     } else {
         box.Set(this, GetTxtFromMgr(1987), GetTxtFromMgr(1988), 1, MSG_LEAVE);
         const SI32 data = m_siPartyIndex;
-        PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), sizeof data);
+        DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), sizeof data);
     }
 }
 
@@ -590,14 +591,14 @@ void CNPartyDlg::ClickWarp() {
     if (me->CanWarpFree(0)) text = Format(5185, {member->szName}, 512);
     else if (person && person->clCharItem.GetItemNum(kWarpItem) >= 1) text = Format(5184, {member->szName}, 512);
     else {
-        ShowNotifyText(3326, GetTxtFromMgr(3756));
+        DialogHost().ShowNotifyText(3326, GetTxtFromMgr(3756));
         return;
     }
     sMsgBox box = {};
     box.Set(this, GetTxtFromMgr(5183), text.c_str(), 1, MSG_WARP);
     char data[20] = {};
     platform::CopyText(data, sizeof data, member->szName);
-    PushMsgBox(&box, reinterpret_cast<const UI8*>(data), sizeof data);
+    DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(data), sizeof data);
 }
 
 void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -608,14 +609,14 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             if (dataLength < 8) return;
             SI32 body[2];
             std::memcpy(body, data, sizeof body);
-            SendRequest<GAMEMSG_REQUEST_PARTY_FORCELEAVE>(body);
+            DialogHost().SendRequest<GAMEMSG_REQUEST_PARTY_FORCELEAVE>(body);
             break;
         }
         case MSG_LEAVE: {
             if (dataLength < 4) return;
             SI32 body;
             std::memcpy(&body, data, sizeof body);
-            SendRequest<GAMEMSG_REQUEST_PARTY_LEAVE>(body);
+            DialogHost().SendRequest<GAMEMSG_REQUEST_PARTY_LEAVE>(body);
             Reset();
             break;
         }
@@ -623,7 +624,7 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             char name[20] = {};
             std::memcpy(name, data, dataLength < 20 ? static_cast<size_t>(dataLength) : sizeof name);
             name[19] = 0;
-            SendRequest<GAMEMSG_REQUEST_WARPTOPARTYMEMBER>(name);
+            DialogHost().SendRequest<GAMEMSG_REQUEST_WARPTOPARTYMEMBER>(name);
             break;
         }
         default: break;

@@ -5,6 +5,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg5800Party.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -72,15 +73,15 @@ void CNPartyInviteDlg::OnEvent(SI32 event, SI32 controlId) {
             if (event != 0) return;
             if (m_siPartyIndex >= 1 && m_siPersonId >= 1) {
                 const SI32 body[2] = {m_siPartyIndex, m_siPersonId};
-                SendRequest<GAMEMSG_REQUEST_PARTY_JOIN>(body);
+                DialogHost().SendRequest<GAMEMSG_REQUEST_PARTY_JOIN>(body);
             } else if (m_siPersonId >= 1) {
-                SendRequest<GAMEMSG_REQUEST_PARTY_INVITEACCEPT>(m_siPersonId);
+                DialogHost().SendRequest<GAMEMSG_REQUEST_PARTY_INVITEACCEPT>(m_siPersonId);
             }
             Show(false);
             break;
         case ID_REFUSE:
             if (event != 0) return;
-            SendRequest<GAMEMSG_REQUEST_PARTY_INVITEREFUSE>(m_siPersonId);
+            DialogHost().SendRequest<GAMEMSG_REQUEST_PARTY_INVITEREFUSE>(m_siPersonId);
             Show(false);
             break;
         default: break;

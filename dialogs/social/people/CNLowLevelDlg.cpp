@@ -6,6 +6,8 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/SocialHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg7600Country.h"
 #include "dialogs/social/people/PeopleCommon.h"
@@ -82,7 +84,7 @@ void CNLowLevelDlg::Request() {
     cltCommonLogic* c = ClientLogic();
     const cltCharClient* me = people::Me(c);
     const SI16 unique = static_cast<SI16>(me ? me->GetCharUnique() : 0);
-    if (c) SendRequest<GAMEMSG_REQUEST_LOWLEVELLIST>(unique);
+    if (c) DialogHost().SendRequest<GAMEMSG_REQUEST_LOWLEVELLIST>(unique);
 }
 
 void CNLowLevelDlg::SetList(const UI8* entries, UI32 size) {
@@ -146,7 +148,7 @@ void CNLowLevelDlg::Talk() {
     if (i < 0 || !c) return;
     const SI32 person = m_Entries[i].clPerson.GetPersonID();
     if (person <= 0) return;
-    SendClientWhisperRequest(person, nullptr);
+    SocialHost().SendWhisperRequest(person, nullptr);
     if (cltCharClient* me = people::Me(c)) me->ReportQuestCondition(QUEST_TALKLOWLEVEL);
 }
 

@@ -12,6 +12,7 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/cltManagerSet.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
@@ -108,7 +109,7 @@ bool EventRuns(cltCommonLogic* client, const char* name) {
     auto* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
-    ClientServerTime(&now);
+    DialogHost().GetServerTime(&now);
     return events->IsEventTime(name, &now);
 }
 
@@ -265,13 +266,13 @@ void CNPersonalInfoDlg::Report() {
     if (!c || !c->IsCountrySwitch(Switch_AutoHuntingReport)) return;
     const cltCharClient* me = people::Me(c);
     if (!me || me->GetLevel() < kReportLevel) {
-        ShowNotifyText(TEXT_LOW_LEVEL_TITLE, GetTxtFromMgr(TEXT_LOW_LEVEL));
+        DialogHost().ShowNotifyText(TEXT_LOW_LEVEL_TITLE, GetTxtFromMgr(TEXT_LOW_LEVEL));
         return;
     }
     char name[kNameSize] = {};
     CopyStringN(name, GetBoxText(ID_NAME), sizeof name);
     if (!name[0]) {
-        ShowNotifyText(TEXT_NO_NAME_TITLE, GetTxtFromMgr(TEXT_NO_NAME));
+        DialogHost().ShowNotifyText(TEXT_NO_NAME_TITLE, GetTxtFromMgr(TEXT_NO_NAME));
         return;
     }
     char title[128];
@@ -280,7 +281,7 @@ void CNPersonalInfoDlg::Report() {
     FillTextTemplate(text, sizeof text, GetTxtFromMgr(TEXT_REPORT), "user", m_szName, "min", "5");
     sMsgBox box{};
     box.Set(this, title, text, 1, kReportQuestion);
-    PushMsgBox(&box, reinterpret_cast<const UI8*>(m_szName), sizeof m_szName);
+    DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(m_szName), sizeof m_szName);
 }
 
 void CNPersonalInfoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -288,7 +289,7 @@ void CNPersonalInfoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataL
     if (!ok || msgNumber != kReportQuestion || !data || dataLength < static_cast<SI16>(kNameSize)) return;
     char name[kNameSize] = {};
     CopyStringN(name, reinterpret_cast<const char*>(data), sizeof name);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_REPORTUSER>(name);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_REPORTUSER>(name);
 }
 
 void CNPersonalInfoDlg::OnEvent(SI32 event, SI32 controlId) {

@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/records/FixedText.h"
 #include "dialogs/social/people/PeopleCommon.h"
 #include "graphics/CGraphics.h"
@@ -168,13 +169,13 @@ void CNVoteKingDlg::Vote() {
     CopyStringN(title, GetTxtFromMgr(TEXT_QUESTION_TITLE), sizeof title);
     sMsgBox box{};
     box.Set(this, title, question.Get(), 1, kVoteQuestion);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNVoteKingDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kVoteQuestion || m_siChosen < 0 || m_siChosen >= MAX_VOTEKING_CANDIDATE) return;
     const SI16 number = static_cast<SI16>(m_Candidates[m_siChosen].siNumber);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_VOTE>(number);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_VOTE>(number);
     DeleteDialog();
 }
 
@@ -285,7 +286,7 @@ void CNVoteStatusDlg::Start(const char (*names)[20], SI32 total, SI32 count, SI3
 void CNVoteStatusDlg::SetCounts(const SI32* counts, SI32 n) {
     if (!counts) return;
     if (m_siState == STATE_IDLE) {
-        if (ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_VOTESTATUS>();
+        if (ClientLogic()) DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_VOTESTATUS>();
         return;
     }
     if (m_siCount <= 0) return;

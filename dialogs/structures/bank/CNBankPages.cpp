@@ -8,6 +8,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltVillageManager.h"
@@ -39,11 +40,11 @@ constexpr SI32 kBadRateText = 1439;
 constexpr SI32 kOwnCharId = 1;
 
 void Send(UI16 type, SI64 amount) {
-    SendBody(type, sBankMoneyRequest{amount});
+    DialogHost().SendBody(type, sBankMoneyRequest{amount});
 }
 
 void SendVillage(UI16 type, const cltCharCommon* character) {
-    SendBody(type, sBankVillageRequest{strpages::MapVillageOf(character)});
+    DialogHost().SendBody(type, sBankVillageRequest{strpages::MapVillageOf(character)});
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ void CNBankUserDlg::Ask(SI32 title, SI32 text, SI16 number, const void* data, SI
     sMsgBox box{};
     box.Set(GetFrame() ? static_cast<CDialogController*>(GetFrame()) : this, GetTxtFromMgr(title), GetTxtFromMgr(text),
             1, number);
-    PushMsgBox(&box, static_cast<const UI8*>(data), length);
+    DialogHost().PushMsgBox(&box, static_cast<const UI8*>(data), length);
 }
 
 void CNBankUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
@@ -219,5 +220,5 @@ void CNBankChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (!strpages::ReadTenths(GetControlText(MAP_FEERATE), tenths) || tenths < 10 || tenths > 100 ||
         !fee.SetFeeRate(static_cast<SI32>(tenths)))
         return SetMainExplain(GetTxtFromMgr(kBadRateText));
-    SendBody(m_uiRequestType, fee);
+    DialogHost().SendBody(m_uiRequestType, fee);
 }

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -177,8 +178,8 @@ void CNHouseListDlg::Enter() {
     const SI32 house = houses->siSelectedHouse;
     if (house < 0 || house >= cltHouseManager::kHouses) return;
     houses->clHouse[house].clStorage.Clear();
-    if (!GetDialog(DLG_HOUSEUSERINFOBASE)) CreateInterface(DLG_HOUSEUSERINFOBASE, false);
-    if (auto* window = GetDialogAs<CNHouseUserInfoBaseDlg>(DLG_HOUSEUSERINFOBASE))
+    if (!DialogHost().GetDialog(DLG_HOUSEUSERINFOBASE)) DialogHost().CreateInterface(DLG_HOUSEUSERINFOBASE, false);
+    if (auto* window = DialogHost().GetDialogAs<CNHouseUserInfoBaseDlg>(DLG_HOUSEUSERINFOBASE))
         window->SetHouse(OpenVillage(), house);
     SendPlace(GAMEMSG_REQUEST_HOUSE_ENTER, house);
 }

@@ -9,6 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg1500House.h"
@@ -44,7 +45,7 @@ std::string Formatted(SI32 text, std::initializer_list<cltDataTextArg> args) {
 std::string BoundedText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 void Notice(SI32 title, SI32 text) {
-    ShowNotifyText(title, GetTxtFromMgr(text));
+    DialogHost().ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 }  // namespace
@@ -247,15 +248,15 @@ void CNHouseUserHorseDlg::AskOpen() {
     SI16 place = -1;
     for (SI16 i = 0; i < cltHouseStorage::kHorses && place < 0; ++i)
         if (house->clStorage.uiHorseFlag[i] != 1) place = i;
-    if (place < 0) return ShowNotifyText(2125, Formatted(2126, {cltHouseStorage::kHorses}).c_str());
+    if (place < 0) return DialogHost().ShowNotifyText(2125, Formatted(2126, {cltHouseStorage::kHorses}).c_str());
     const cltItemManager* items = MainManager<cltItemManager>(client);
     const SI64 price = (items ? items->GetNPCPriceRate() : 0) * kPricePerIndex;
     if (price == 0) return;
-    if (person->clIP.siMoney < price) return ShowNotifyText(2125, Formatted(6132, {price}).c_str());
+    if (person->clIP.siMoney < price) return DialogHost().ShowNotifyText(2125, Formatted(6132, {price}).c_str());
     sMsgBox box{};
     const std::string text = Formatted(6133, {price});
     box.Set(GetParent(), GetTxtFromMgr(825), text.c_str(), 1, MSG_OPEN_PLACE);
-    PushMsgBox(&box, reinterpret_cast<const UI8*>(&place), sizeof place);
+    DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(&place), sizeof place);
 }
 
 void CNHouseUserHorseDlg::OpenPlace(SI16 place) {
@@ -354,7 +355,7 @@ void CNHouseUserManagementDlg::OnEvent(SI32 event, SI32 controlId) {
     if (event != EVENT_BUTTON_CLICKED || controlId != ID_RENEW || !client) return;
     sMsgBox box{};
     box.Set(GetParent(), GetTxtFromMgr(2140), GetTxtFromMgr(2139), 1, MSG_RENEW);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 // ---- the window ----

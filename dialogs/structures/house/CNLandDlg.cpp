@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -158,9 +159,9 @@ void CNLandUserDlg::Apply() {
             CDialogController* owner = GetFrame() ? static_cast<CDialogController*>(GetFrame()) : this;
             box.Set(owner, GetTxtFromMgr(kAccountTitle), GetTxtFromMgr(8417), 1, MSG_OPEN_ACCOUNT);
             const SI32 id = tradingmarket::kOwnCharId;
-            PushMsgBox(&box, reinterpret_cast<const UI8*>(&id), sizeof id);
+            DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(&id), sizeof id);
         } else {
-            ShowNotifyText(kAccountTitle, GetTxtFromMgr(8418));
+            DialogHost().ShowNotifyText(kAccountTitle, GetTxtFromMgr(8418));
         }
         return;
     }

@@ -11,6 +11,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharManager.h"
@@ -119,7 +120,7 @@ void CNHuntUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != EVENT_BUTTON_CLICKED || controlId == 0 || controlId != GetMappedId(MAP_ENTER)) return;
     const cltCharManager* chars = MainManager<cltCharManager>();
     if (!chars || !chars->IsLiveCharId(kOwnCharId)) return;
-    SendRequest<GAMEMSG_REQUEST_HUNT_ENTER>(static_cast<SI16>(strpages::MapVillageOf(strpages::OwnChar())));
+    DialogHost().SendRequest<GAMEMSG_REQUEST_HUNT_ENTER>(static_cast<SI16>(strpages::MapVillageOf(strpages::OwnChar())));
 }
 
 // ---- the chief's monsters and storage ----
@@ -240,7 +241,7 @@ void CNHuntChiefDlg::Delete() {
     if (kind <= 0) return;
     for (SI32 i = 0; i < cltHuntManager::kMonsters; ++i)
         if (hunt->siMonster[i][0] == kind)
-            SendRequest<GAMEMSG_REQUEST_HUNT_DELMONSTER>(sHuntDelMonster{OpenVillage(this), static_cast<SI16>(i), {}});
+            DialogHost().SendRequest<GAMEMSG_REQUEST_HUNT_DELMONSTER>(sHuntDelMonster{OpenVillage(this), static_cast<SI16>(i), {}});
 }
 
 void CNHuntChiefDlg::Notice(SI32 text, SI32 value) {
@@ -248,7 +249,7 @@ void CNHuntChiefDlg::Notice(SI32 text, SI32 value) {
     char body[256] = {};
     if (value > 0) FormatDataText(body, sizeof body, GetTxtFromMgr(text), {value});
     else CopyStringN(body, GetTxtFromMgr(text), sizeof body);
-    if (auto* notify = client ? OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
+    if (auto* notify = client ? DialogHost().OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(2150), body);
 }
 
@@ -277,7 +278,7 @@ void CNHuntChiefDlg::Add() {
     for (const SI16* entry : hunt->siMonster)
         if (entry[0] > 0 && entry[0] != kind) others += entry[1];
     if (others + number > kMaxTotal) return Notice(2152, kMaxTotal);
-    SendRequest<GAMEMSG_REQUEST_HUNT_SETMONSTER>(sHuntSetMonster{OpenVillage(this), kind, level, static_cast<SI16>(number)});
+    DialogHost().SendRequest<GAMEMSG_REQUEST_HUNT_SETMONSTER>(sHuntSetMonster{OpenVillage(this), kind, level, static_cast<SI16>(number)});
 }
 
 void CNHuntChiefDlg::Input() {
@@ -289,7 +290,7 @@ void CNHuntChiefDlg::Input() {
     const cltItemManager* items = MainManager<cltItemManager>();
     const cltItemInfo* info = items ? items->GetItemInfo(item->siUnique) : nullptr;
     if (info && (info->uiAtb & ITEMINFOATB_RARE_SUMMONDOLL)) return SetMainExplain(GetTxtFromMgr(8581));
-    SendRequest<GAMEMSG_REQUEST_HUNT_ITEMIN>(sHuntMoveItem{OpenVillage(this), item->siUnique, static_cast<SI16>(amount),
+    DialogHost().SendRequest<GAMEMSG_REQUEST_HUNT_ITEMIN>(sHuntMoveItem{OpenVillage(this), item->siUnique, static_cast<SI16>(amount),
                                                     static_cast<SI16>(slot)});
 }
 
@@ -298,7 +299,7 @@ void CNHuntChiefDlg::Output() {
     if (!hunt || m_siSelectedStorage < 0 || m_siSelectedStorage >= cltHuntManager::kItems) return;
     const SI32 amount = static_cast<SI32>(strpages::ReadInt64(GetControlText(MAP_AMOUNT)));
     if (amount < 1) return;
-    SendRequest<GAMEMSG_REQUEST_HUNT_ITEMOUT>(sHuntMoveItem{OpenVillage(this), hunt->siItem[m_siSelectedStorage][0],
+    DialogHost().SendRequest<GAMEMSG_REQUEST_HUNT_ITEMOUT>(sHuntMoveItem{OpenVillage(this), hunt->siItem[m_siSelectedStorage][0],
                                                      static_cast<SI16>(amount), static_cast<SI16>(m_siSelectedStorage)});
 }
 
@@ -399,7 +400,7 @@ void CNHuntChangeMapDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*
         sMsgBox box{};
         box.Set(GetFrame() ? static_cast<CDialogController*>(GetFrame()) : this, GetTxtFromMgr(5530),
                 GetTxtFromMgr(5529), 1, MSG_SETUP);
-        PushMsgBox(&box, reinterpret_cast<const UI8*>(&map), sizeof map);
+        DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(&map), sizeof map);
     }
 }
 
@@ -408,5 +409,5 @@ void CNHuntChangeMapDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 data
     if (msgNumber != MSG_SETUP || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
     SI32 map = 0;
     std::memcpy(&map, data, sizeof map);
-    SendRequest<GAMEMSG_REQUEST_CHANGEHUNTMAP>(sChangeHuntMap{map, static_cast<UI8>(RANKTYPE_HUNT), {}});
+    DialogHost().SendRequest<GAMEMSG_REQUEST_CHANGEHUNTMAP>(sChangeHuntMap{map, static_cast<UI8>(RANKTYPE_HUNT), {}});
 }

@@ -5,6 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg1400Market.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltMarketManager.h"
@@ -72,8 +73,8 @@ void CNMarketDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength)
 CNMarketUserBuySubDlg* CNMarketDlg::OpenBuyWindow() {
     cltCommonLogic* client = ClientLogic();
     if (!client) return nullptr;
-    auto* buy = OpenDialogAs<CNMarketUserBuySubDlg>(CNMarketUserBuySubDlg::kIndex);
-    const auto* market = GetDialogAs<CNMarketDlg>(kIndex);
+    auto* buy = DialogHost().OpenDialogAs<CNMarketUserBuySubDlg>(CNMarketUserBuySubDlg::kIndex);
+    const auto* market = DialogHost().GetDialogAs<CNMarketDlg>(kIndex);
     if (!buy || !market) return buy;
     const SI32 right = market->m_siX + market->m_siWidth;
     buy->m_siX = ToSI16(right < kScreenRight ? right : market->m_siX - buy->m_siWidth);
@@ -84,7 +85,7 @@ CNMarketUserBuySubDlg* CNMarketDlg::OpenBuyWindow() {
 void CNMarketDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj* control) {
     if (event == EVENT_BUTTON_CLICKED && (controlId == 0 || controlId == ID_CLOSE)) {
         if (ClientLogic())
-            if (CDialogBase* buy = GetDialog(CNMarketUserBuySubDlg::kIndex)) buy->DeleteDialog();
+            if (CDialogBase* buy = DialogHost().GetDialog(CNMarketUserBuySubDlg::kIndex)) buy->DeleteDialog();
         DeleteDialog();
         return;
     }
@@ -98,7 +99,7 @@ void CNMarketDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj* contro
 void CNMarketDlg::Action() {
     cltCommonLogic* client = ClientLogic();
     const cltMarketManager* market = ClientMarket();
-    if (client && market && TakeClientDialogDirty(kIndex))
+    if (client && market && DialogHost().TakeDialogDirty(kIndex))
         if (CNMarketUserBuyDlg* buy = GetBuyPage()) buy->RequestOrderList(market->siSelectedItem);
     CNStrBaseDlg::Action();
 }

@@ -11,6 +11,7 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/CharHelpers.h"
 #include "common/characters/cltCharCommon.h"
@@ -254,7 +255,7 @@ void CNMarketUserSellDlg::SendSellOrder(SI32 charId, SI64 price, SI32 amount) {
     order.SetStockOrder(0, price, amount, 0, 0);
     order.siKind = TRADEORDER_KIND_ITEM;
     order.clItem = m_pInventory->GetSelectedItem();
-    SendRequest<GAMEMSG_REQUEST_SELLITEMONMARKET>(order);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SELLITEMONMARKET>(order);
 }
 
 void CNMarketUserSellDlg::Sell() {
@@ -270,9 +271,9 @@ void CNMarketUserSellDlg::Sell() {
             box.Set(GetFrame() ? static_cast<CDialogController*>(GetFrame()) : this, GetTxtFromMgr(kBankTitle),
                     GetTxtFromMgr(kBankOfferText), 1, MSG_BANK);
             const SI32 id = kOwnCharId;
-            PushMsgBox(&box, reinterpret_cast<const UI8*>(&id), sizeof id);
+            DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(&id), sizeof id);
         } else {
-            ShowNotifyText(kBankTitle, GetTxtFromMgr(kNoBankText));
+            DialogHost().ShowNotifyText(kBankTitle, GetTxtFromMgr(kNoBankText));
         }
         return;
     }
@@ -313,7 +314,7 @@ void CNMarketUserSellDlg::Sell() {
         std::memcpy(data + 4, &price, 8);
         std::memcpy(data + 12, &amount, 4);
         std::memcpy(data + 16, &charge, 8);
-        PushMsgBox(&box, data, sizeof data);
+        DialogHost().PushMsgBox(&box, data, sizeof data);
     }
     SetControlText(MAP_AMOUNT, "");
     SetControlText(MAP_PRICE, "");
@@ -331,7 +332,7 @@ void CNMarketUserSellDlg::TakeBack() {
     const cltItemManager* items = MainManager<cltItemManager>();
     body.siPile = items && body.clItem.CanPile(items) ? 1 : 0;
     body.siMinusOne = -1;
-    SendRequest<GAMEMSG_REQUEST_CANCELMARKETORDER>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_CANCELMARKETORDER>(body);
     ScrollStorageToTop();
 }
 
@@ -356,7 +357,7 @@ void CNMarketUserSellDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dat
         cltCharCommon* character = id != 0 && chars ? chars->GetChar(id) : nullptr;
         if (!character) return;
         if (ClientLogic())
-            SendRequest<GAMEMSG_REQUEST_CREATEBANKACCOUNT>(sBankVillageRequest{strpages::MapVillageOf(character)});
+            DialogHost().SendRequest<GAMEMSG_REQUEST_CREATEBANKACCOUNT>(sBankVillageRequest{strpages::MapVillageOf(character)});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/items/ItemManagerRules.h"
@@ -219,7 +220,7 @@ void CNMarketUserBuySubDlg::SelectItemByName(const char* name) {
     const SI32 unique = items ? items->FindUniqueFromName(text.c_str()) : 0;
     if (unique > 0) return ChooseItem(unique);
     if (ClientLogic())
-        ShowNotifyText(kWaitText, ReplaceFirst(GetTxtFromMgr(kNoSuchItemText), "[%s]", text.c_str()).c_str());
+        DialogHost().ShowNotifyText(kWaitText, ReplaceFirst(GetTxtFromMgr(kNoSuchItemText), "[%s]", text.c_str()).c_str());
 }
 
 void CNMarketUserBuySubDlg::ShowItem(SI32 itemUnique) {
@@ -255,7 +256,7 @@ void CNMarketUserBuySubDlg::Action() {
     cltCommonLogic* client = ClientLogic();
     cltMarketManager* market = ClientMarket();
     // value 420: the manager asks the shown window again
-    if (client && TakeClientDialogDirty(kIndex) && market) RequestOrderList(market->siSelectedItem);
+    if (client && DialogHost().TakeDialogDirty(kIndex) && market) RequestOrderList(market->siSelectedItem);
     RefreshOrderList();
     ShowItemPrice();
     if (m_bNewItem && market) {
@@ -532,15 +533,15 @@ void CNMarketUserBuySubDlg::NotifyEvent(SI32 event, SI32 controlId) {
         const SI32 amount = std::atoi(ControlText(ID_AMOUNT));
         if (amount < 1) {
             cltCommonLogic* client = ClientLogic();
-            if (auto* window = client ? GetDialogAs<CNMarketDlg>(CNMarketDlg::kIndex) : nullptr)
+            if (auto* window = client ? DialogHost().GetDialogAs<CNMarketDlg>(CNMarketDlg::kIndex) : nullptr)
                 window->SetExplainText(GetTxtFromMgr(kNoAmountText));
             else if (client)
-                ShowNotifyText(kNoAmountTitle, GetTxtFromMgr(kNoAmountText));
+                DialogHost().ShowNotifyText(kNoAmountTitle, GetTxtFromMgr(kNoAmountText));
             return;
         }
         cltTradeOrder order = market->clShownOrder[selected];
         order.siAmount = std::min(order.siAmount, amount);
-        SendRequest<GAMEMSG_REQUEST_BUYFROMMARKET>(order);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_BUYFROMMARKET>(order);
         return;
     }
     case ID_ORDERS: {

@@ -6,6 +6,7 @@
 #include "NLib/NString.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemType.h"
@@ -51,7 +52,7 @@ void RequestOrders(SI32 itemUnique, SI64 priceCondition) {
     sMarketOrderListRequest body{};
     body.siItemUnique = static_cast<SI16>(itemUnique);
     body.siPriceCondition = priceCondition;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MARKETORDERLIST>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_MARKETORDERLIST>(body);
 }
 
 cltFee MarketFee() {

@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/map/cltStrKindSet.h"
@@ -111,8 +112,8 @@ void CNHorseMarketUserDlg::Sell() {
     const cltHorse* horse = person->clHorseInfo.GetCurrentHorse();
     if (!horse) return;
     if (IsUnsellableType(horse->siHorseType))
-        return ShowNotifyText(kNotForSaleTitle, GetTxtFromMgr(kNotForSaleText));
-    if (own->IsRiding()) return ShowNotifyText(kRidingTitle, GetTxtFromMgr(kRidingText));
+        return DialogHost().ShowNotifyText(kNotForSaleTitle, GetTxtFromMgr(kNotForSaleText));
+    if (own->IsRiding()) return DialogHost().ShowNotifyText(kRidingTitle, GetTxtFromMgr(kRidingText));
     const SI64 price = strpages::ReadInt64(GetControlText(MAP_SELLPRICE));
     if (price <= 0) return Refuse(*this, kNoPriceText);
     if (price < kMinPrice) return Refuse(*this, kPriceTooLowText);

@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg2300SummonMarket.h"
 #include "common/records/KindQueries.h"
 #include "common/records/SummonInfo.h"
@@ -146,7 +147,7 @@ CNSummonMarketBuyDlg* CNSummonMarketDlg::GetBuyPage() const { return dynamic_cas
 
 void CNSummonMarketDlg::Action() {
     cltCommonLogic* client = ClientLogic();
-    if (client && TakeClientDialogDirty(kIndex))
+    if (client && DialogHost().TakeDialogDirty(kIndex))
         if (CNSummonMarketUserDlg* sell = GetSellPage()) sell->RequestMyOrders();
     CNStrBaseDlg::Action();
 }

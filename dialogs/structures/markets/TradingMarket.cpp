@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/systems/cltStrManager.h"
@@ -85,8 +86,8 @@ void AskSale(CNStrTabDlg& page, SI32 titleText, const char* text, SI64 price, bo
     const SI32 id = kOwnCharId;
     std::memcpy(data, &id, sizeof id);
     std::memcpy(data + sizeof id, &price, sizeof price);
-    if (withChar) PushMsgBox(&box, data, sizeof data);
-    else PushMsgBox(&box, data + sizeof id, sizeof price);
+    if (withChar) DialogHost().PushMsgBox(&box, data, sizeof data);
+    else DialogHost().PushMsgBox(&box, data + sizeof id, sizeof price);
 }
 
 bool ReadSaleAnswer(bool ok, SI16 msgNumber, const UI8* data, SI16 length, bool withChar, SI64& price) {

@@ -8,6 +8,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/items/cltItemManager.h"
@@ -127,7 +128,7 @@ void CNPostOfficeGroupListDlg::NotifyEvent(SI32 event, SI32 controlId) {
                 if (std::strcmp(Text(list->GetText(r, 0)), name) == 0) return;
             char body[kPostNameSize] = {};
             std::memcpy(body, name, kPostNameSize);
-            SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GROUPMEMBER>(body);
+            DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GROUPMEMBER>(body);
             return;
         }
         case ID_DEL: {
@@ -151,7 +152,7 @@ void CNPostOfficeGroupListDlg::NotifyEvent(SI32 event, SI32 controlId) {
         case ID_VILLAGE:
             list->Clear();
             list->Refresh();
-            SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GROUPLIST>(static_cast<SI16>(controlId - ID_FRIENDS));
+            DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GROUPLIST>(static_cast<SI16>(controlId - ID_FRIENDS));
             return;
         default: return;
     }
@@ -228,7 +229,7 @@ void CNPostOfficeGroupListDlg::SendItemToGroup(SI32 position, SI32 unique, SI32 
     body.siPos = static_cast<SI16>(position);
     body.siUnique = unique;
     body.siCount = static_cast<SI16>(count);
-    SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GROUPITEM>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GROUPITEM>(body);
 }
 
 void CNPostOfficeGroupListDlg::SendMessageToGroup(const char* text) {
@@ -236,7 +237,7 @@ void CNPostOfficeGroupListDlg::SendMessageToGroup(const char* text) {
     if (!text || !CollectNames(body.szNames)) return;
     std::memcpy(body.szText, text, kPostTextSize);
     body.szText[kPostTextSize - 1] = 0;
-    SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GROUPMSG>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GROUPMSG>(body);
 }
 
 // ---- the group tab ----
@@ -247,11 +248,11 @@ CNPostOfficeSendItem2Dlg::~CNPostOfficeSendItem2Dlg() { DestroyGroup(); }
 
 CNPostOfficeGroupListDlg* CNPostOfficeSendItem2Dlg::Group() const {
     cltClient* client = ClientObject();
-    return client ? GetDialogAs<CNPostOfficeGroupListDlg>(CNPostOfficeGroupListDlg::kIndex) : nullptr;
+    return client ? DialogHost().GetDialogAs<CNPostOfficeGroupListDlg>(CNPostOfficeGroupListDlg::kIndex) : nullptr;
 }
 
 void CNPostOfficeSendItem2Dlg::DestroyGroup() {
-    if (CNPostOfficeGroupListDlg* group = Group()) DestroyInterface(group);
+    if (CNPostOfficeGroupListDlg* group = Group()) DialogHost().DestroyInterface(group);
 }
 
 void CNPostOfficeSendItem2Dlg::InitDlg() {
@@ -274,7 +275,7 @@ void CNPostOfficeSendItem2Dlg::Show() {
     CNStrTabDlg::Show();
     cltClient* client = ClientObject();
     if (!client) return;
-    CNPostOfficeGroupListDlg* group = OpenDialogAs<CNPostOfficeGroupListDlg>(CNPostOfficeGroupListDlg::kIndex);
+    CNPostOfficeGroupListDlg* group = DialogHost().OpenDialogAs<CNPostOfficeGroupListDlg>(CNPostOfficeGroupListDlg::kIndex);
     const CDialogController* frame = GetFrame();
     if (!group || !frame) return;
     // beside the window even where that runs past the screen's edge

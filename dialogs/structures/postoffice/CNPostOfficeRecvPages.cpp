@@ -12,6 +12,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/records/DialogIndexMenus.h"
 #include "common/items/cltItemManager.h"
@@ -114,7 +115,7 @@ void CNPostOfficeRecvDlg::InitDlg() {
     RequestList();
 }
 
-void CNPostOfficeRecvDlg::RequestList() { SendRequest<GAMEMSG_REQUEST_POSTOFFICE_RECVLIST>(SI32{0}); }
+void CNPostOfficeRecvDlg::RequestList() { DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_RECVLIST>(SI32{0}); }
 
 void CNPostOfficeRecvDlg::Action() {
     const cltPostOfficeManager* post = MainManager<cltPostOfficeManager>();
@@ -219,22 +220,22 @@ void CNPostOfficeRecvDlg::TakeOut() {
                 sPostGetItem body{};
                 body.siId = id;
                 body.clItem = *item;
-                SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETITEM>(body);
+                DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETITEM>(body);
                 // the inventory's own open refreshes its cells as it shows them
-                CDialogController* inventory = GetDialog(DLG_NEWINVENTORY0);
-                if (!inventory) CreateInterface(DLG_NEWINVENTORY0, false);
+                CDialogController* inventory = DialogHost().GetDialog(DLG_NEWINVENTORY0);
+                if (!inventory) DialogHost().CreateInterface(DLG_NEWINVENTORY0, false);
                 else if (!inventory->IsShown())
-                    if (auto* face = GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0)) face->Open();
+                    if (auto* face = DialogHost().GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0)) face->Open();
             }
             break;
         case cltPostOfficeManager::kKindLetter: {
             auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_LIST));
             if (SelectedRow(list) < 0) break;
             list->ClearSelection();
-            SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETMSG>(id);
+            DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETMSG>(id);
             break;
         }
-        case cltPostOfficeManager::kKindMoney: SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETMONEY>(id); break;
+        case cltPostOfficeManager::kKindMoney: DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETMONEY>(id); break;
         default: break;
     }
 }
@@ -253,7 +254,7 @@ void CNPostOfficeRecordDlg::InitDlg() {
     RequestList();
 }
 
-void CNPostOfficeRecordDlg::RequestList() { SendRequest<GAMEMSG_REQUEST_POSTOFFICE_RECORDLIST>(SI32{0}); }
+void CNPostOfficeRecordDlg::RequestList() { DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_RECORDLIST>(SI32{0}); }
 
 void CNPostOfficeRecordDlg::Action() {
     cltPostOfficeManager* post = MainManager<cltPostOfficeManager>();

@@ -13,6 +13,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/GachaQueries.h"
 #include "common/items/cltItemManager.h"
@@ -77,7 +78,7 @@ void SendMessage(const UI8* data) {
     postpages::CopyName(body.szName, box.szName);
     std::memcpy(body.szText, box.szText, sizeof body.szText);
     body.szText[kPostTextSize - 1] = 0;
-    SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDMSG>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDMSG>(body);
 }
 
 bool Confirmed(bool ok, const UI8* data, SI16 length, size_t needed) {
@@ -103,7 +104,7 @@ bool MessageIsClean(const char* message) {
     cltCommonLogic* client = ClientLogic();
     const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr;
     if (!filter || !filter->HasBadWord(message)) return true;
-    ShowNotifyText(kFilterTitleText, GetTxtFromMgr(kFilterText));
+    DialogHost().ShowNotifyText(kFilterTitleText, GetTxtFromMgr(kFilterText));
     return false;
 }
 
@@ -113,7 +114,7 @@ void Ask(CNStrTabDlg* page, SI32 title, const char* text, SI16 number, const voi
     sMsgBox box{};
     box.Set(page->GetFrame() ? static_cast<CDialogController*>(page->GetFrame()) : page, GetTxtFromMgr(title), text,
             1, number);
-    PushMsgBox(&box, static_cast<const UI8*>(data), length);
+    DialogHost().PushMsgBox(&box, static_cast<const UI8*>(data), length);
 }
 
 bool IsRareItem(SI32 unique) { return MainService<cltGachaQueries>().IsRareItem(unique); }
@@ -206,7 +207,7 @@ void CNPostOfficeSendItemDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16
         body.siPos = static_cast<SI16>(m_pSelection->GetSelectedIndex());
         body.siUnique = m_pSelection->GetSelectedItem().siUnique;
         body.siCount = static_cast<SI16>(count);
-        SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDITEM>(body);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDITEM>(body);
     } else if (msgNumber == MSG_SEND_MSG && Confirmed(ok, data, dataLength, sizeof(sMsgBoxData))) {
         SendMessage(data);
     }
@@ -283,7 +284,7 @@ void CNPostOfficeSendMoneyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI1
         sPostSendMoney body{};
         postpages::CopyName(body.szName, reinterpret_cast<const char*>(data));
         std::memcpy(&body.siMoney, data + kPostNameSize, sizeof body.siMoney);
-        SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDMONEY>(body);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDMONEY>(body);
     } else if (msgNumber == MSG_SEND_MSG && Confirmed(ok, data, dataLength, sizeof(sMsgBoxData))) {
         SendMessage(data);
     }
@@ -312,5 +313,5 @@ void CNPostOfficeChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerOb
     // a negative fee would pay the sender
     body.siMsgFee = std::atoi(Text(GetControlText(MAP_MSGFEE)));
     if (body.siMsgFee < 0) return SetMainExplain(GetTxtFromMgr(kBadRateText));
-    SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SETFEE>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SETFEE>(body);
 }

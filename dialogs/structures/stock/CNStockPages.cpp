@@ -12,6 +12,8 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/StructuresHost.h"
 #include "client/net/FrontProtocol.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -137,7 +139,7 @@ std::string Separated(SI64 v) {
 CNStockPublicSubscriptionDlg::sLinkAddress GameLinkAddress() {
     CNStockPublicSubscriptionDlg::sLinkAddress out;
     cltCommonLogic* client = ClientLogic();
-    NSession* link = client ? ClientGameSession() : nullptr;
+    NSession* link = client ? StructuresHost().GetGameSession() : nullptr;
     if (!link) return out;
     char text[20] = {};
     GetMacAddressTextOfSocket(link->GetSocket(), text, sizeof text);
@@ -165,7 +167,7 @@ void CNStockPublicSubscriptionDlg::InitDlg() {
     SetControlMap(MAP_ORDER, "button_order");
     if (auto* combo = dynamic_cast<CComboBox*>(GetMapped(MAP_VILLAGES))) combo->Clear();
     if (cltStockManager* stock = StockManager()) stock->bOrdersChanged = false;
-    SendRequest<GAMEMSG_REQUEST_STOCKORDERLIST>(SI32{0});
+    DialogHost().SendRequest<GAMEMSG_REQUEST_STOCKORDERLIST>(SI32{0});
 }
 
 void CNStockPublicSubscriptionDlg::Show() {
@@ -204,7 +206,7 @@ void CNStockPublicSubscriptionDlg::NotifyEvent(SI32 event, SI32 controlId, CCont
     const sLinkAddress link = g_pLinkAddress();
     CopyStringN(body.szMacAddress, link.clMac.c_str(), sizeof body.szMacAddress);
     CopyStringN(body.szIPAddress, link.clAddress.c_str(), sizeof body.szIPAddress);
-    SendRequest<GAMEMSG_REQUEST_STOCKSUBSCRIBE>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_STOCKSUBSCRIBE>(body);
     m_bWaiting = true;
     m_uiStartTime = platform::GetMilliseconds();
     if (CControllerObj* order = GetMapped(MAP_ORDER)) order->Enable(false);
@@ -367,12 +369,12 @@ void CNStockUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (controlId == GetMappedId(MAP_VILLAGE)) {
         if (event != EVENT_COMBOBOX_SELECTION_CHANGED) return;
         const SI32 v = FindVillage(SelectedText(this, MAP_VILLAGE));
-        if (v >= 1) SendRequest<GAMEMSG_REQUEST_STOCKTABLES>(static_cast<SI16>(v));
+        if (v >= 1) DialogHost().SendRequest<GAMEMSG_REQUEST_STOCKTABLES>(static_cast<SI16>(v));
         return;
     }
     // one request per click: a double click raises other events too
     if (event != EVENT_BUTTON_CLICKED) return;
-    if (controlId == GetMappedId(MAP_CANCEL)) SendBytes(GAMEMSG_REQUEST_CANCELSTOCKORDER, nullptr, 0);
+    if (controlId == GetMappedId(MAP_CANCEL)) DialogHost().SendBytes(GAMEMSG_REQUEST_CANCELSTOCKORDER, nullptr, 0);
     else if (controlId == GetMappedId(MAP_BUY)) Buy();
     else if (controlId == GetMappedId(MAP_SELL)) Sell();
 }
@@ -436,7 +438,7 @@ void CNStockUserDlg::Ask(SI32 title, SI32 text, SI16 number, const sStockQuestio
     sMsgBox box{};
     box.Set(GetFrame() ? static_cast<CDialogController*>(GetFrame()) : this, GetTxtFromMgr(title), question, 1,
             number);
-    PushMsgBox(&box, reinterpret_cast<const UI8*>(&q), sizeof q);
+    DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(&q), sizeof q);
 }
 
 void CNStockUserDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -445,7 +447,7 @@ void CNStockUserDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
     if (!ReadQuestion(ok, data, dataLength, q)) return;
     cltTradeOrder order;
     order.SetStockOrder(0, q.siPrice, q.siAmount, 0, q.siVillageUnique);
-    SendBody(msgNumber == MSG_BUY ? GAMEMSG_REQUEST_BUYSTOCK : GAMEMSG_REQUEST_SELLSTOCK, order);
+    DialogHost().SendBody(msgNumber == MSG_BUY ? GAMEMSG_REQUEST_BUYSTOCK : GAMEMSG_REQUEST_SELLSTOCK, order);
 }
 
 // ---- share offering ----
@@ -505,8 +507,8 @@ void CNStockUser2Dlg::InitDlg() {
         bidders->SetColumn(1, 140, GetTxtFromMgr(1593));
         bidders->Refresh();
     }
-    SendBytes(GAMEMSG_REQUEST_STOCKVILLAGELIST, nullptr, 0);
-    SendBytes(GAMEMSG_REQUEST_STOCKOFFERINGINFO, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_STOCKVILLAGELIST, nullptr, 0);
+    DialogHost().SendBytes(GAMEMSG_REQUEST_STOCKOFFERINGINFO, nullptr, 0);
 }
 
 void CNStockUser2Dlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
@@ -519,7 +521,7 @@ void CNStockUser2Dlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
             if (m_siSelectedVillageIndex < 0) return;
         }
         const SI32 v = FindVillage(SelectedText(this, controlId == GetMappedId(MAP_VILLAGE) ? MAP_VILLAGE : MAP_BUYER_TYPE));
-        if (v >= 0) SendRequest<GAMEMSG_REQUEST_VILLAGESTOCKINFO>(v);
+        if (v >= 0) DialogHost().SendRequest<GAMEMSG_REQUEST_VILLAGESTOCKINFO>(v);
         return;
     }
     // one purchase per click: a double click raises other events too
@@ -560,7 +562,7 @@ void CNStockUser2Dlg::Buy() {
     sMsgBox box{};
     box.Set(GetFrame() ? static_cast<CDialogController*>(GetFrame()) : this, GetTxtFromMgr(1485), GetTxtFromMgr(1484),
             1, MSG_BUY);
-    PushMsgBox(&box, reinterpret_cast<const UI8*>(&q), sizeof q);
+    DialogHost().PushMsgBox(&box, reinterpret_cast<const UI8*>(&q), sizeof q);
 }
 
 void CNStockUser2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -574,7 +576,7 @@ void CNStockUser2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     body.siVillageUnique = q.siVillageUnique;
     body.siAmount = q.siAmount;
     body.siPrice = q.siPrice;
-    SendRequest<GAMEMSG_REQUEST_INCREASESTOCK>(body);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_INCREASESTOCK>(body);
     SetControlText(MAP_AMOUNT, "");
 }
 

@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg1800GatheringRequests.h"
 #include "dialogs/trade/npc/NPCDialogParts.h"
@@ -51,7 +52,7 @@ CNFarmingDlg::~CNFarmingDlg() {
 
 bool CNFarmingDlg::InClientTable() const {
     const cltCommonLogic* client = ClientLogic();
-    return client && GetDialog(kIndex) == this;
+    return client && DialogHost().GetDialog(kIndex) == this;
 }
 
 void CNFarmingDlg::Create() {
@@ -116,13 +117,13 @@ void CNFarmingDlg::Start() {
     if (m_siSelected < 0 || m_siSelected >= m_siCropCount) return;
     const sFarmingStartRequest request{static_cast<SI16>(m_pCrops[m_siSelected])};
     if (!NewInterface()) {
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FARMING_START>(request);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_FARMING_START>(request);
         return;
     }
     if (m_bStopped) {
         m_bStopped = false;
         m_pButton->SetText(GetTxtFromMgr(kStopButtonText), kButtonFormat);
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FARMING_START>(request);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_FARMING_START>(request);
     } else {
         m_bStopped = true;
         StopCharacter();
@@ -136,7 +137,7 @@ void CNFarmingDlg::PayRent(const UI8* data, SI16 dataLength) {
     sLandRentRequest request{};
     std::memcpy(&request.siFee, data, sizeof request.siFee);
     std::memcpy(&request.siValue, data + sizeof request.siFee, sizeof request.siValue);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FARMING_PAYRENT>(request);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_FARMING_PAYRENT>(request);
 }
 
 void CNFarmingDlg::OfferLandRent(const char* villageName, SI64 fee, SI16 value) {

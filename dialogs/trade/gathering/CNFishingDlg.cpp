@@ -8,6 +8,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/TradeHost.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/QuestQueries.h"
@@ -308,7 +310,7 @@ void CNFishingDlg::Reset() {
 void CNFishingDlg::OnEvent(SI32 event, SI32 controlId) {
     if (controlId == ID_AUTO && event == EVENT_CHECKBOX_CHANGED) {
         const sFishingAutoRequest request{0, static_cast<UI8>(m_pAuto && m_pAuto->IsChecked() ? 1 : 0)};
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FISHING_AUTO>(request);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_FISHING_AUTO>(request);
         return;
     }
     if (controlId != 0 || event != EVENT_BUTTON_CLICKED) return;
@@ -383,12 +385,12 @@ void CNFishingDlg::DrawFront(SI16 x, SI16 y) {
     if (m_uiPictureIndex >= list.siCount) m_uiPictureIndex = 0;
     const SI32 fish = list.siUnique[m_uiPictureIndex];
     const cltFishKindManager* kinds = MainManager<cltFishKindManager>(client);
-    if (fish <= 0 || !kinds || kinds->FindByFish(fish) < 0 || !GetClientGlobalImage()) return;
+    if (fish <= 0 || !kinds || kinds->FindByFish(fish) < 0 || !TradeHost().GetGlobalImage()) return;
     cltItemManager* items = MainManager<cltItemManager>(client);
     SI32 file = -1, frame = -1;
     if (!items || !items->GetItemGImgNum(fish, file, frame)) return;
     m_siPictureFile = file;
     m_siPictureFrame = frame;
-    if (CSprFile* image = GetClientGlobalImage()->GetImage(file))
+    if (CSprFile* image = TradeHost().GetGlobalImage()->GetImage(file))
         g_Graphics.PutSpr(image, m_siX + x + 25, m_siY + y + 35, frame, false);
 }

@@ -5,6 +5,8 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/TradeHost.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/map/cltMapCommon.h"
 #include "common/protocol/Msg1800GatheringRequests.h"
@@ -97,16 +99,16 @@ void CNMiningDlg::Start() {
     const cltCharCommon* me = Player();
     if (!client || !me) return;
     sMiningStartRequest request{};
-    request.siVillage = static_cast<SI16>(FindClientNearVillage(me->GetX(), me->GetY()));
+    request.siVillage = static_cast<SI16>(TradeHost().FindNearVillage(me->GetX(), me->GetY()));
     request.siFieldObject = MineFieldObject();
     if (!NewInterface()) {
-        if (request.siVillage > 0) SendRequest<GAMEMSG_REQUEST_MINING_START>(request);
+        if (request.siVillage > 0) DialogHost().SendRequest<GAMEMSG_REQUEST_MINING_START>(request);
         return;
     }
     if (m_bStopped) {
         m_bStopped = false;
         if (m_pImage) m_pImage->Show(true);
-        SendRequest<GAMEMSG_REQUEST_MINING_START>(request);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_MINING_START>(request);
     } else {
         m_bStopped = true;
         StopCharacter();
@@ -133,7 +135,7 @@ void CNMiningDlg::PayRent(const UI8* data, SI16 dataLength) {
         return;
     }
     request.siFieldObject = MineFieldObject();
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MINING_PAYRENT>(request);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_MINING_PAYRENT>(request);
 }
 
 void CNMiningDlg::StartWork(SI32 itemUnique, SI32 first, SI32 second, SI32 remaining) {

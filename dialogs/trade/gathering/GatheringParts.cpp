@@ -10,6 +10,8 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/TradeHost.h"
 #include "client/input/GameInput.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
@@ -88,15 +90,15 @@ SI32 SkillLevel(SI32 skill, SI32 charId) {
 
 void StopCharacter() {
     if (cltCharCommon* me = Player()) me->SetCurrentOrder(kOrderStop);
-    if (ClientLogic()) GetClientGameInput()->clPendingOrder.siOrder = WORLD_ORDER_STOP;
+    if (ClientLogic()) TradeHost().GetGameInput()->clPendingOrder.siOrder = WORLD_ORDER_STOP;
 }
 
 void ClearStopQuestion() {
-    if (ClientLogic()) GetClientGameInput()->uiStopGatheringAsked = 0;
+    if (ClientLogic()) TradeHost().GetGameInput()->uiStopGatheringAsked = 0;
 }
 
 void Notice(SI32 titleText, SI32 text) {
-    if (ClientLogic()) ShowNotifyText(titleText, GetTxtFromMgr(text));
+    if (ClientLogic()) DialogHost().ShowNotifyText(titleText, GetTxtFromMgr(text));
 }
 
 void SetLevelTitle(CDialogBase* dialog, SI32 textNumber, SI32 level) {
@@ -109,8 +111,8 @@ void DrawItemImage(SI32 unique, SI32 x, SI32 y) {
     cltCommonLogic* client = ClientLogic();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     SI32 file = -1, frame = -1;
-    if (!items || unique <= 0 || !GetClientGlobalImage() || !items->GetItemGImgNum(unique, file, frame)) return;
-    if (CSprFile* image = GetClientGlobalImage()->GetImage(file)) g_Graphics.PutSpr(image, x, y, frame, false);
+    if (!items || unique <= 0 || !TradeHost().GetGlobalImage() || !items->GetItemGImgNum(unique, file, frame)) return;
+    if (CSprFile* image = TradeHost().GetGlobalImage()->GetImage(file)) g_Graphics.PutSpr(image, x, y, frame, false);
 }
 
 SI32 ProgressWidth(UI32 elapsed, SI32 duration, SI32 fullWidth) {

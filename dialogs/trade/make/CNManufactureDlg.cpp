@@ -11,6 +11,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -227,9 +228,9 @@ void CNManufactureDlg::OnEvent(SI32 event, SI32 controlId) {
     switch (controlId) {
     case ID_SEARCH:
         if (ClientLogic()) {
-            CreateInterface(DLG_PERSONALSHOPSEARCH, false);
+            DialogHost().CreateInterface(DLG_PERSONALSHOPSEARCH, false);
             // the selected result shown again
-            if (CDialogBase* search = GetDialog(DLG_PERSONALSHOPSEARCH); search && search->m_pCallback)
+            if (CDialogBase* search = DialogHost().GetDialog(DLG_PERSONALSHOPSEARCH); search && search->m_pCallback)
                 search->m_pCallback(search, EVENT_LISTBOX_SELECTION, kShopSearchList, nullptr);
         }
         break;
@@ -316,7 +317,7 @@ void CNManufactureDlg::AskStart() {
     sMsgBox box = {};
     const std::string text = Filled(6322, 1);
     box.Set(this, GetTxtFromMgr(6323), text.c_str(), kMsgBoxYesNo, kMsgBoxStart);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNManufactureDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
@@ -327,13 +328,13 @@ void CNManufactureDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     const cltCharClient* me = Me();
     sPersonalShopStartMsg start;
     start.Set(static_cast<SI16>(me ? me->GetCharUnique() : m_siOwnerCharId), m_clShop);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_STARTPERSONALSHOP>(start);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_STARTPERSONALSHOP>(start);
     DeleteDialog();
 }
 
 void CNManufactureDlg::StopShop() {
     const SI16 owner = static_cast<SI16>(m_siOwnerCharId);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SHOP_CLOSE>(owner);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_SHOP_CLOSE>(owner);
     DeleteDialog();
 }
 
@@ -352,7 +353,7 @@ bool CNManufactureDlg::Order() {
     if (items && item.siUnique > 0 && (items->GetItemAtb(item.siUnique) & kUnstackableAtb)) count = 1;
     sPersonalShopTradeMsg trade = makeoffer::MakeOrder(m_clShop, m_siOwnerCharId, 3, m_siOwnerPersonId, count);
     trade.siValue[3] = MakingKind(items ? items->GetItemType(item.siUnique) : 0);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MAKEPERSONALSHOP>(trade);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_MAKEPERSONALSHOP>(trade);
     SetBox(ID_MESSAGE, "");
     return true;
 }

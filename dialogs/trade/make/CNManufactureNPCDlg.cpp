@@ -9,6 +9,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemInfo.h"
@@ -144,7 +145,7 @@ void CNManufactureNPCDlg::Register() {
     sItemPriceRequest ask = {};
     ask.siItemUnique = static_cast<SI16>(m_siRegistered);
     ask.siWindowId = kIndex;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ITEMPRICE>(ask);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_ITEMPRICE>(ask);
     cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     const char* name = items && m_siRegistered > 0 ? items->GetName(m_siRegistered) : nullptr;
@@ -166,7 +167,7 @@ void CNManufactureNPCDlg::CancelRegistration() {
 void CNManufactureNPCDlg::RequestStart() {
     if (m_siRegistered == 0) return;
     const SI32 unique = m_siRegistered;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MANUFACTURENPC>(unique);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_MANUFACTURENPC>(unique);
 }
 
 void CNManufactureNPCDlg::SetItemImage(SI32 unique) {
@@ -237,7 +238,7 @@ void CNBeginnerWeaponNPCDlg::ShowWeapons() {
 void CNBeginnerWeaponNPCDlg::Receive() {
     if (m_siSelected > 0) {
         const SI32 unique = m_siSelected;
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_BEGINNERWEAPON>(unique);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_BEGINNERWEAPON>(unique);
     }
     DeleteDialog();
 }

@@ -13,6 +13,8 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/TradeHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -66,7 +68,7 @@ void CNPersonalShopSearchDlg::SetCaption(SI16 id, SI32 text) {
 }
 
 void CNPersonalShopSearchDlg::Notify(SI32 text) {
-    if (ClientLogic()) ShowNotifyText(kNotifyTitle, GetTxtFromMgr(text));
+    if (ClientLogic()) DialogHost().ShowNotifyText(kNotifyTitle, GetTxtFromMgr(text));
 }
 
 SI32 CNPersonalShopSearchDlg::EntryOfRow(SI32 row) const {
@@ -89,7 +91,7 @@ void CNPersonalShopSearchDlg::Create() {
         CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 420, 480,
                                   true, true, true, 1);
     cltCommonLogic* c = ClientLogic();
-    const bool wide = c && GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen;
+    const bool wide = c && DialogHost().GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen;
     const SI32 right = wide ? 1040 : 880;
     m_siX = static_cast<SI16>(entry ? right - 420 - entry->siWidth : right - 1040);
     m_siY = 80;
@@ -177,7 +179,7 @@ void CNPersonalShopSearchDlg::Search() {
     }
     // 5.
     const sShopSearchRequest request = {mode, type, price};
-    SendRequest<GAMEMSG_REQUEST_SEARCHPERSONALSHOP>(request);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_SEARCHPERSONALSHOP>(request);
 }
 
 void CNPersonalShopSearchDlg::SetResult(const sShopSearchList& list) {
@@ -274,7 +276,7 @@ void CNPersonalShopSearchDlg::SelectRow() {
     PickItemImage(m_clResult.clItem[i].siUnique);
     cltCommonLogic* c = ClientLogic();
     char area[128] = {};
-    if (c) GetClientAreaName(m_clResult.siValue2[i], m_clResult.siValue3[i], m_clResult.siValue4[i], area, sizeof area);
+    if (c) TradeHost().GetAreaName(m_clResult.siValue2[i], m_clResult.siValue3[i], m_clResult.siValue4[i], area, sizeof area);
     cltMapManager* maps = MainManager<cltMapManager>();
     const char* mapName = maps ? maps->GetMapName(m_clResult.siValue2[i]) : nullptr;
     char owner[MAX_PLAYER_NAME + 1] = {};
@@ -312,7 +314,7 @@ void CNPersonalShopSearchDlg::Warp() {
     if (!maps || (!GetFlag100(c, map) && !maps->IsLevelInRange(map, me->GetLevel()))) {
         char text[512] = {};
         FormatDataText(text, sizeof text, GetTxtFromMgr(2261), {maps ? maps->GetMinLevel(map) : 0});
-        ShowNotifyText(kNotifyTitle, text);
+        DialogHost().ShowNotifyText(kNotifyTitle, text);
         return;
     }
     // 4.
@@ -333,7 +335,7 @@ void CNPersonalShopSearchDlg::Warp() {
     std::memcpy(data, &where, sizeof where);
     sMsgBox box = {};
     box.Set(this, GetTxtFromMgr(title), text, kMsgBoxYesNo, kMsgBoxWarp);
-    PushMsgBox(&box, data, sizeof data);
+    DialogHost().PushMsgBox(&box, data, sizeof data);
 }
 
 void CNPersonalShopSearchDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -341,7 +343,7 @@ void CNPersonalShopSearchDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16
         return;
     sWarpToPositionRequest where;
     std::memcpy(&where, data, sizeof where);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WARPTOPOSITION>(where);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_WARPTOPOSITION>(where);
 }
 
 void CNPersonalShopSearchDlg::MiniHome() {
@@ -351,7 +353,7 @@ void CNPersonalShopSearchDlg::MiniHome() {
     std::memcpy(name, m_clResult.szName[i], MAX_PLAYER_NAME);
     sPersonIdName who;
     who.InitWithName(name);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(who);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(who);
 }
 
 // ---- events ----

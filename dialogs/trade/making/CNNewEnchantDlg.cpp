@@ -7,6 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltCharTable.h"
@@ -97,8 +98,8 @@ void CNNewEnchantDlg::CreatePage(CDialogController* parent) {
         m_pUpdate->SetRect(117, 309, 63, 24, 65, 26);
     }
     Reset();
-    SendBody(MSG_ENCHANT_SELECT, sMsgEnchantSelect{});
-    SendBody(MSG_ENCHANT_OPEN_ASK, sMsgMakingFlag{1});
+    DialogHost().SendBody(MSG_ENCHANT_SELECT, sMsgEnchantSelect{});
+    DialogHost().SendBody(MSG_ENCHANT_OPEN_ASK, sMsgMakingFlag{1});
 }
 
 bool CNNewEnchantDlg::HasItem() const {
@@ -221,7 +222,7 @@ void CNNewEnchantDlg::AskChangeElement(SI32 type) {
     std::memcpy(data, &unique, 2);
     std::memcpy(data + 2, &index, 2);
     data[4] = static_cast<UI8>(ElementKind());
-    PushMsgBox(&box, data, sizeof data);
+    DialogHost().PushMsgBox(&box, data, sizeof data);
 }
 
 void CNNewEnchantDlg::SendChangeElement(SI16 unique, SI16 index) {
@@ -233,7 +234,7 @@ void CNNewEnchantDlg::SendChangeElement(SI16 unique, SI16 index) {
         const SI16 slot = selection->siElementSlot[i];
         if (slot <= 0 || SlotUnique(slot) != STONE_CHANGE) continue;
         if (ClientLogic())
-            SendBody(MSG_ENCHANT_CHANGEELEMENT,
+            DialogHost().SendBody(MSG_ENCHANT_CHANGEELEMENT,
                         sMsgChangeElement{unique, selection->siEnchantItemSlot, selection->siEnchantType, slot});
         return;
     }
@@ -259,7 +260,7 @@ void CNNewEnchantDlg::Start() {
         making::Notice(kStartTitle, 5913);
         return;
     }
-    if (GetDialog(DLG_NEWENCHANTOTHER)) {
+    if (DialogHost().GetDialog(DLG_NEWENCHANTOTHER)) {
         making::Notice(kStartTitle, 5914);
         return;
     }
@@ -274,7 +275,7 @@ void CNNewEnchantDlg::Start() {
     if (!selection) return;
     sMsgEnchantSelect select{selection->siEnchantItemSlot, selection->siEnchantMaterialSlot, {}, selection->siEnchantType};
     for (SI32 i = 0; i < kElementCount; ++i) select.siElementSlot[i] = selection->siElementSlot[i];
-    SendBody(MSG_ENCHANT_SELECT, select);
+    DialogHost().SendBody(MSG_ENCHANT_SELECT, select);
     PushEnchant();
 }
 
@@ -343,7 +344,7 @@ void CNNewEnchantDlg::UpdateMaterial() {
     if (itemSlot >= MAX_ITEM_PER_PERSON) return;
     const cltItem& held = person->clCharItem.clItem[itemSlot];
     if (items->CanUpdateMaterial(held)) {
-        SendBody(MSG_ENCHANT_UPDATEMATERIAL, sMsgUpdateMaterial{held.siUnique, itemSlot, stoneSlot});
+        DialogHost().SendBody(MSG_ENCHANT_UPDATEMATERIAL, sMsgUpdateMaterial{held.siUnique, itemSlot, stoneSlot});
         return;
     }
     cltCommonLogic* c = ClientLogic();
@@ -432,7 +433,7 @@ void CNNewEnchantDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_START: Start(); break;
         case ID_HELP:
             if (event == EVENT_BUTTON_CLICKED)
-                if (ClientLogic()) ShowClientHelp("enchant");
+                if (ClientLogic()) DialogHost().ShowHelp("enchant");
             break;
         case ID_UPDATE: UpdateMaterial(); break;
         default: break;

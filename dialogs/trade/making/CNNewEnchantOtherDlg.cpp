@@ -5,6 +5,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemRules.h"
@@ -91,11 +92,11 @@ void CNNewEnchantOtherDlg::Open(SI32 partnerUnique, SI16 tradeIndex, SI16 tradeK
 
 void CNNewEnchantOtherDlg::Action() {
     cltCommonLogic* c = ClientLogic();
-    if (c && TakeClientDialogDirty(kIndex)) QueueCancel();
+    if (c && DialogHost().TakeDialogDirty(kIndex)) QueueCancel();
 }
 
 void CNNewEnchantOtherDlg::SetOriginal(const cltItem& item) {
-    SendBody(MSG_ENCHANTOTHER_ORIGINAL, sMsgEnchantOtherOriginal{item.siUnique});
+    DialogHost().SendBody(MSG_ENCHANTOTHER_ORIGINAL, sMsgEnchantOtherOriginal{item.siUnique});
     TakeItem(item);
     const SI32 kind = ElementKind();
     if (sMakingSelection* selection = making::Selection())

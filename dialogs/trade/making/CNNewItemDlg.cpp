@@ -8,6 +8,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltCharTable.h"
@@ -34,7 +35,7 @@ constexpr SI32 kInventoryLast = 78;
 // Counts of one making: the server's counts are 16-bit.
 constexpr SI64 kMaxCount = 32767;
 
-void SendSelect(SI32 index, SI32 slot) { SendBody(MSG_MAKING_SELECT, sMsgMakingSelect{index, slot}); }
+void SendSelect(SI32 index, SI32 slot) { DialogHost().SendBody(MSG_MAKING_SELECT, sMsgMakingSelect{index, slot}); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "dialogs/trade/making/CNNewEnchantDlg.h"
@@ -108,7 +109,7 @@ void CNNewMakeItemDlg::Close() {
     if (cltNewInventoryFace* inventory = making::Inventory()) {
         if (sMakingSelection* selection = inventory->GetMakingSelection()) *selection = sMakingSelection{};
         for (SI32 index : kInventoryWindows)
-            if (auto* window = c ? GetDialogFace<cltNewInventoryFace>(index) : nullptr) window->RefreshCells();
+            if (auto* window = c ? DialogHost().GetDialogFace<cltNewInventoryFace>(index) : nullptr) window->RefreshCells();
     }
     DeleteDialog();
 }

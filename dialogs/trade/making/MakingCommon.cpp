@@ -7,6 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -42,7 +43,7 @@ cltPersonInfo* Person() {
 
 cltNewInventoryFace* Inventory() {
     cltCommonLogic* c = ClientLogic();
-    return c ? GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0) : nullptr;
+    return c ? DialogHost().GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0) : nullptr;
 }
 
 sMakingSelection* Selection() {
@@ -59,7 +60,7 @@ bool IsInventoryDrop(const sDragItem* item) {
 void Notice(SI32 titleText, SI32 bodyText) { NoticeText(titleText, GetTxtFromMgr(bodyText)); }
 
 void NoticeText(SI32 titleText, const char* text) {
-    if (ClientLogic()) ShowNotifyText(titleText, text);
+    if (ClientLogic()) DialogHost().ShowNotifyText(titleText, text);
 }
 
 namespace {
@@ -83,7 +84,7 @@ bool ReportQuest(SI32 clearKind) {
     const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                    static_cast<SI16>(clearKind), static_cast<SI16>(going.siPara1),
                                    static_cast<SI16>(going.siPara2)};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(report);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(report);
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/TradeHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -249,7 +251,7 @@ void CNUserListByCountryDlg::ClearUsers() {
 
 void CNUserListByCountryDlg::RequestList() {
     const SI32 code = SelectedCode(m_pCountry.get(), m_pTable);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_USERLISTBYCOUNTRY>(code);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_USERLISTBYCOUNTRY>(code);
 }
 
 void CNUserListByCountryDlg::SetList(const sMsgUserListByCountry& list) {
@@ -285,7 +287,7 @@ void CNUserListByCountryDlg::Whisper() {
     char name[20];
     SI32 id = 0;
     cltCommonLogic* client = ClientLogic();
-    if (client && Selected(name, &id)) SendClientWhisperRequest(id, nullptr);
+    if (client && Selected(name, &id)) TradeHost().SendWhisperRequest(id, nullptr);
 }
 
 void CNUserListByCountryDlg::AddFriend() {
@@ -295,12 +297,12 @@ void CNUserListByCountryDlg::AddFriend() {
     if (!client || !Selected(name, &id) || !name[0]) return;
     const cltPersonInfo* person = Person();
     if (person && std::strcmp(person->clBI.GetName(), name) == 0) {
-        ShowNotifyText(2458, GetTxtFromMgr(2459));
+        DialogHost().ShowNotifyText(2458, GetTxtFromMgr(2459));
         return;
     }
     sFriendAdd request;
     request.Set(0, name);
-    SendRequest<GAMEMSG_REQUEST_FRIENDADD>(request);
+    DialogHost().SendRequest<GAMEMSG_REQUEST_FRIENDADD>(request);
 }
 
 void CNUserListByCountryDlg::AskWarp() {
@@ -313,12 +315,12 @@ void CNUserListByCountryDlg::AskWarp() {
     if (!me->CanWarpFree(0)) {
         const cltPersonInfo* person = me->GetPersonInfo();
         if (!person || person->clCharItem.GetItemPos(kWarpItem) < 0) {
-            ShowNotifyText(1413, GetTxtFromMgr(2460));
+            DialogHost().ShowNotifyText(1413, GetTxtFromMgr(2460));
             return;
         }
     }
     if (me->clStatus.siStatus & kBlockedState) {
-        ShowNotifyText(1413, GetTxtFromMgr(2259));
+        DialogHost().ShowNotifyText(1413, GetTxtFromMgr(2259));
         return;
     }
     if (me->GetMapIndex() == kGMOnlyMap && me->GetGMLevel() < kGMLevelOfMap) return;
@@ -328,7 +330,7 @@ void CNUserListByCountryDlg::AskWarp() {
     box.Set(this, GetTxtFromMgr(1418), question, 1, kWarpQuestion);
     UI8 data[sizeof id];
     std::memcpy(data, &id, sizeof id);
-    PushMsgBox(&box, data, sizeof data);
+    DialogHost().PushMsgBox(&box, data, sizeof data);
 }
 
 void CNUserListByCountryDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -336,7 +338,7 @@ void CNUserListByCountryDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 
     sWarpToPerson warp{};
     std::memcpy(&warp.siPersonId, data, sizeof warp.siPersonId);
     warp.siMode = kWarpToPersonFriend;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(warp);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(warp);
 }
 
 void CNUserListByCountryDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -355,8 +357,8 @@ void CNUserListByCountryDlg::OnEvent(SI32 event, SI32 controlId) {
             case ID_ADDFRIEND: AddFriend(); break;
             case ID_WARP: AskWarp(); break;
             case ID_CHANGE:
-                if (client && !GetDialog(CNSetCountryDlg::kIndex))
-                    CreateInterface(CNSetCountryDlg::kIndex, false);
+                if (client && !DialogHost().GetDialog(CNSetCountryDlg::kIndex))
+                    DialogHost().CreateInterface(CNSetCountryDlg::kIndex, false);
                 break;
             default: break;
         }

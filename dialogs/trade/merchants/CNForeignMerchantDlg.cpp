@@ -9,6 +9,8 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/TradeHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemType.h"
 #include "common/protocol/Msg5300Merchant.h"
@@ -214,7 +216,7 @@ void CNForeignMerchantNormal2Dlg::ChooseMerchant(SI16 number) {
     m_pWanted->Refresh();
     m_pItem->Show(false);
     m_siMerchant = number;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_BUYINFO>(number);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_BUYINFO>(number);
     // a merchant whose table entry has arrived shows it at once; otherwise Action shows it later
     RefreshWanted();
 }
@@ -290,7 +292,7 @@ void CNForeignMerchantNormal2Dlg::OnEvent(SI32 event, SI32 controlId) {
         const cltItem& item = m_clItems[m_siSelectedSlot];
         const sSaleRecord sale{m_siMerchant, static_cast<SI16>(m_siSelectedSlot), 1, static_cast<SI16>(item.siUnique),
                                m_siMerchantChar, static_cast<SI16>(item.GetRareGrade()), 0};
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_PRICE>(sale);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_PRICE>(sale);
         m_pName->SetText("");
         EnableSell(false);
     }
@@ -316,7 +318,7 @@ void CNForeignMerchantNormal2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16)
         const sQuestProgress p{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                static_cast<SI16>(kind), static_cast<SI16>(going.siPara1),
                                static_cast<SI16>(going.siPara2)};
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(p);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(p);
     }
     if (m_siMerchantChar < 1 || m_clWanted.siItemCount <= 0 || !Wants(item.siUnique)) return;
     if (m_clQueue.GetCount() >= kQueueCapacity) return;
@@ -354,7 +356,7 @@ void CNForeignMerchantNormalDlg::Create() {
     m_pMessage->SetText(GetTxtFromMgr(1860));
     std::vector<std::string> codes;
     for (SI32 row = 0; row < kClientForeignMerchantTypeRows; ++row)
-        if (const char* code = GetClientForeignMerchantTypeCode(row))
+        if (const char* code = TradeHost().GetForeignMerchantTypeCode(row))
             codes.emplace_back(code, strnlen(code, kClientForeignMerchantTypeSize));
     FillTypes(codes);
     m_siSelectedRow = -1;
@@ -400,7 +402,7 @@ void CNForeignMerchantNormalDlg::OnEvent(SI32 event, SI32 controlId) {
         const SI32 chosen = type > 0 ? type : byData;
         if (chosen < 1) return;
         m_siType = chosen;
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_CASHITEMINFO>(m_siType);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_CASHITEMINFO>(m_siType);
         if (const cltPersonInfo* person = Person())
             std::memcpy(&m_clItems[kFirstInventorySlot], &person->clCharItem.clItem[kFirstInventorySlot],
                         sizeof(cltItem) * (kLastSlot61 + 1 - kFirstInventorySlot));
@@ -423,7 +425,7 @@ void CNForeignMerchantNormalDlg::OnEvent(SI32 event, SI32 controlId) {
         }
         sOldSale sale{static_cast<SI16>(m_siSelectedSlot), 0, item};
         sale.clItem.siItemNum = 1;
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_SELLCASHITEM>(sale);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_SELLCASHITEM>(sale);
     }
 }
 
@@ -480,13 +482,13 @@ void CNForeignMerchantDlg::OnEvent(SI32 event, SI32 controlId) {
         DeleteDialog();
     } else if (controlId == ID_QUOTED && event == EVENT_BUTTON_CLICKED) {
         if (client) {
-            CreateInterface(CNForeignMerchantNormal2Dlg::kIndex, false);
-            if (auto* d = dynamic_cast<CNForeignMerchantNormal2Dlg*>(GetDialog(CNForeignMerchantNormal2Dlg::kIndex)))
+            DialogHost().CreateInterface(CNForeignMerchantNormal2Dlg::kIndex, false);
+            if (auto* d = dynamic_cast<CNForeignMerchantNormal2Dlg*>(DialogHost().GetDialog(CNForeignMerchantNormal2Dlg::kIndex)))
                 d->Open(m_siMerchantChar);
         }
         DeleteDialog();
     } else if (controlId == ID_OLD && event == EVENT_BUTTON_CLICKED) {
-        if (client) CreateInterface(CNForeignMerchantNormalDlg::kIndex, false);
+        if (client) DialogHost().CreateInterface(CNForeignMerchantNormalDlg::kIndex, false);
         DeleteDialog();
     }
 }

@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
@@ -87,10 +88,10 @@ void CNRPListDlg::Create(CNRPBaseDlg* window) {
     m_siPage = 1;
     m_pPage->SetText("1", kCentred);
     AskPage();
-    if (ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_RPPOINT>();
+    if (ClientLogic()) DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_RPPOINT>();
 }
 
-void CNRPListDlg::AskPage() { if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_RPLIST>(m_siPage); }
+void CNRPListDlg::AskPage() { if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_RPLIST>(m_siPage); }
 
 void CNRPListDlg::SetList(const sMsgRPListEntry* entries, SI32 count) {
     if (!m_pList) return;
@@ -220,7 +221,7 @@ void CNRPMerchantDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     sMsgRPBuy buy;
     std::memcpy(static_cast<void*>(&buy), data, sizeof buy);
     if (buy.siIndex < 0 || buy.siIndex >= kRPGoods) return;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_RPBUY>(buy);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_RPBUY>(buy);
 }
 
 void CNRPMerchantDlg::DrawAfter(CSurface16*, SI16, SI16) {
@@ -267,7 +268,7 @@ void CNRPBaseDlg::Create() {
     factory.CreateController(m_pShowList.get(), ID_LIST, "button_List", 0);
     factory.CreateController(m_pShowMerchant.get(), ID_MERCHANT, "button_Merchant", 0);
     m_pExplain->SetText(GetTxtFromMgr(6241));
-    if (ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_RPPOINT>();
+    if (ClientLogic()) DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_RPPOINT>();
     m_pListPage = std::make_unique<CNRPListDlg>();
     m_pListPage->Create(this);
     m_pMerchantPage = std::make_unique<CNRPMerchantDlg>();
@@ -287,7 +288,7 @@ void CNRPBaseDlg::ReportVisit() {
     const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                    static_cast<SI16>(kVisitCondition), static_cast<SI16>(going.siPara1),
                                    static_cast<SI16>(going.siPara2)};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(report);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(report);
 }
 
 void CNRPBaseDlg::SetPoints(SI32 points) {

@@ -4,6 +4,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7300Dismantle.h"
 #include "common/records/KindQueries.h"
@@ -73,7 +74,7 @@ void CNWennyManDlg::Create() {
         m_pPortrait->m_siImageFrame = static_cast<SI16>(frame);
     }
     RefreshInventory();
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_DISMANTLELIST>(DISMANTLE_TARGET_NPC);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_DISMANTLELIST>(DISMANTLE_TARGET_NPC);
     m_siReceiveState = 0;
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = true;
@@ -133,7 +134,7 @@ void CNWennyManDlg::Dismantle() {
         return;
     }
     const sDismantleItem request{m_siSelectedSlot, m_clItems[m_siSelectedSlot], DISMANTLE_TARGET_NPC, {}};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_DISMANTLEITEM>(request);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_DISMANTLEITEM>(request);
     m_pDismantle->Enable(false);
     m_siLastRequest = Now();
     m_bRequested = true;
@@ -163,7 +164,7 @@ void CNWennyManDlg::StepReceive() {
                 const cltItem& item = m_clStorage[place];
                 if (item.siUnique <= 0 || item.siItemNum <= 0) continue;
                 const sDismantleReceive request{static_cast<SI16>(place), {}, item, DISMANTLE_TARGET_NPC, {}};
-                if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TAKEDISMANTLED>(request);
+                if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_TAKEDISMANTLED>(request);
                 m_siReceiveState = 3;
                 return;
             }

@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/QuestFaces.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -104,7 +105,7 @@ void CNNPCMenuDlg::Open(SI32 kind, SI32 npcId, const char* text1, const char* te
         const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                        static_cast<SI16>(kMenuQuestKind), static_cast<SI16>(going.siPara1),
                                        static_cast<SI16>(going.siPara2)};
-        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(report);
+        DialogHost().SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(report);
     }
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client);
     if (!text1 || !text2 || !greeting || kind < 1 || kind > kMaxKind || !kinds || !kinds->IsValidKind(kind) || npcId <= 0)
@@ -137,12 +138,12 @@ void CNNPCMenuDlg::Open(SI32 kind, SI32 npcId, const char* text1, const char* te
 bool CNNPCMenuDlg::OpenOrClose(SI16 index) {
     cltCommonLogic* client = ClientLogic();
     if (!client) return false;
-    if (CDialogBase* open = GetDialog(index)) {
-        DestroyInterface(open);
+    if (CDialogBase* open = DialogHost().GetDialog(index)) {
+        DialogHost().DestroyInterface(open);
         return false;
     }
-    CreateInterface(index, false);
-    return GetDialog(index) != nullptr;
+    DialogHost().CreateInterface(index, false);
+    return DialogHost().GetDialog(index) != nullptr;
 }
 
 void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -163,7 +164,7 @@ void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
                 const cltCharCommon* npc = chars && chars->IsValidCharId(m_siNPCId) ? chars->GetChar(m_siNPCId) : nullptr;
                 unique = npc ? npc->GetCharUnique() : 0;
             }
-            if (auto* trade = dynamic_cast<CNNPCTrade1Dlg*>(GetDialog(CNNPCTrade1Dlg::kIndex)))
+            if (auto* trade = dynamic_cast<CNNPCTrade1Dlg*>(DialogHost().GetDialog(CNNPCTrade1Dlg::kIndex)))
                 trade->OpenForNPC(unique);
             DeleteDialog();
             return;
@@ -171,23 +172,23 @@ void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_BUTTON2:
             if (investment) {
                 if (!OpenOrClose(CNInvestmentDlg::kIndex)) return;
-                if (auto* list = dynamic_cast<CNInvestmentDlg*>(GetDialog(CNInvestmentDlg::kIndex)))
+                if (auto* list = dynamic_cast<CNInvestmentDlg*>(DialogHost().GetDialog(CNInvestmentDlg::kIndex)))
                     list->Open(m_siNPCId);
             } else {
                 if (!OpenOrClose(CNTradeMerchantDlg::kIndex)) return;
-                if (auto* merchant = dynamic_cast<CNTradeMerchantDlg*>(GetDialog(CNTradeMerchantDlg::kIndex)))
+                if (auto* merchant = dynamic_cast<CNTradeMerchantDlg*>(DialogHost().GetDialog(CNTradeMerchantDlg::kIndex)))
                     merchant->OpenForNPC(m_siNPCId);
             }
             DeleteDialog();
             return;
         case ID_BUTTON3:
             if (!investment || !OpenOrClose(DLG_SAVEITEMLIST)) return;
-            SendEmptyRequest<GAMEMSG_REQUEST_SAVEDITEM_LIST>();
+            DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_SAVEDITEM_LIST>();
             DeleteDialog();
             return;
         case ID_BUTTON4:
             if (!investment || !OpenOrClose(DLG_MARKETCONDITIONS)) return;
-            if (auto* board = GetDialogFace<cltMarketConditionsFace>(DLG_MARKETCONDITIONS))
+            if (auto* board = DialogHost().GetDialogFace<cltMarketConditionsFace>(DLG_MARKETCONDITIONS))
                 board->SetNPCCharId(m_siNPCId);
             DeleteDialog();
             return;
@@ -260,7 +261,7 @@ void CNInvestmentDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNInvestmentDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (msgNumber != kMsgFee || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_INVESTMENTLIST>(m_siNPCId);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_INVESTMENTLIST>(m_siNPCId);
 }
 
 SI64 CNInvestmentDlg::MaterialsCost(SI32 unique, const SI64 (&prices)[10]) {

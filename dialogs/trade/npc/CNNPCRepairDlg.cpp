@@ -10,6 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -179,7 +180,7 @@ void CNNPCRepairDlg::Select() {
     }
     sRepairPriceRequest ask;
     ask.Set(&item);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NPCREPAIR_PRICE>(ask);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_NPCREPAIR_PRICE>(ask);
 }
 
 void CNNPCRepairDlg::Repair() {
@@ -193,9 +194,9 @@ void CNNPCRepairDlg::Repair() {
     if (m_siNPC < 1) return;
     const cltPersonInfo* person = Person();
     if (m_siQuotedPrice > 0 && person && m_siQuotedPrice > person->clIP.siMoney) {
-        if (ClientLogic()) ShowNotifyText(1429, GetTxtFromMgr(1430));
+        if (ClientLogic()) DialogHost().ShowNotifyText(1429, GetTxtFromMgr(1430));
     }
     sRepairRequest body;
     body.Set(m_siNPC, slot, &m_clItem[slot]);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NPCREPAIR>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_NPCREPAIR>(body);
 }

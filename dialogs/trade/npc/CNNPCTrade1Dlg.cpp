@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -155,7 +156,7 @@ void CNNPCTrade1Dlg::OpenForNPC(SI32 charUnique) {
     RefreshGoods();
     ShowLook();
     const sMsgNPCGoodsRequest request{1, m_siKind};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NPCGOODS>(request);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_NPCGOODS>(request);
     m_bOpened = true;
 }
 

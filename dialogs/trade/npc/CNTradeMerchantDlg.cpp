@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -30,7 +31,7 @@ constexpr UI32 kActionInterval = 1000;
 template <class T>
 T* OpenDialog(SI16 index) {
     cltCommonLogic* client = ClientLogic();
-    return client ? dynamic_cast<T*>(GetDialog(index)) : nullptr;
+    return client ? dynamic_cast<T*>(DialogHost().GetDialog(index)) : nullptr;
 }
 
 std::string Decimal(SI64 value) { return std::to_string(value); }
@@ -133,7 +134,7 @@ void CNTradeMerchantDlg::OpenForNPC(SI32 id) {
         if (kind != 0 && KindNumber(trader) == kind) name = trader;
     m_pPortrait->m_siImageFrame = static_cast<SI16>(KindNumber(name) - 1);
     const sMsgTradeMerchantRequest request{npc ? npc->GetCharUnique() : 0, kind};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTINFO>(request);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTINFO>(request);
     ShowMessage(GetTxtFromMgr(2002));
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = true;
@@ -185,7 +186,7 @@ void CNTradeMerchantDlg::OnSell() {
     body.siMerchantValue = m_clOffer.siMerchantValue;
     body.siSlot = static_cast<SI16>(m_siSelectedSlot);
     body.clItem = m_clItems[m_siSelectedSlot];
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTSELL>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTSELL>(body);
 }
 
 bool CNTradeMerchantDlg::TakeOffer(const UI8* body, size_t size) {
@@ -236,7 +237,7 @@ void CNTradeMerchantPotterDlg::SendForSlot(UI16 type) {
     if (m_siSelectedSlot < 0 || m_siSelectedSlot >= kItemSlots) return;
     const sMsgPotterRequest request{KindNumber("KIND_MERCHANTPOTTER"), m_clItems[m_siSelectedSlot].siUnique,
                                     static_cast<SI16>(m_siSelectedSlot)};
-    SendBody(type, request);
+    DialogHost().SendBody(type, request);
 }
 
 void CNTradeMerchantPotterDlg::OnSelect() { SendForSlot(GAMEMSG_REQUEST_TRADEMERCHANTPOTTERINFO); }

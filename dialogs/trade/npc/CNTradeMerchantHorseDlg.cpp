@@ -5,6 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/records/cltHorseManager.h"
@@ -39,7 +40,7 @@ const cltHorse* CurrentHorse() {
 
 void SendToMerchant(UI16 type) {
     const SI32 kind = KindNumber("KIND_MERCHANTHORSE");
-    SendBody(type, kind);
+    DialogHost().SendBody(type, kind);
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ bool CNTradeMerchantHorseDlg::TakeAnswer(SI16 kind, const UI8* body, size_t size
     record.siPrice = kind == 0 ? answer.siValue : 0;
     record.siKind = kind;
     cltCommonLogic* client = ClientLogic();
-    if (CDialogBase* dialog = client ? GetDialog(kIndex) : nullptr) {
+    if (CDialogBase* dialog = client ? DialogHost().GetDialog(kIndex) : nullptr) {
         UI8 bytes[sizeof record];
         std::memcpy(bytes, &record, sizeof record);
         dialog->OnRecord(bytes);

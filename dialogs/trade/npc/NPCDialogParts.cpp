@@ -8,6 +8,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -118,7 +119,7 @@ void AskYesNo(CDialogController* owner, const char* title, const char* text, SI1
     if (!client) return;
     sMsgBox box{};
     box.Set(owner, title, text, 1, msgNumber);
-    PushMsgBox(&box, static_cast<const UI8*>(data), length);
+    DialogHost().PushMsgBox(&box, static_cast<const UI8*>(data), length);
 }
 
 }  // namespace npcdialogs

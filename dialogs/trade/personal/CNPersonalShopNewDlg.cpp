@@ -15,6 +15,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/requests/DialogActionPump.h"
@@ -109,7 +110,7 @@ void CNPersonalShopNewDlg::SetMessage(const char* text) {
 }
 
 void CNPersonalShopNewDlg::Notify(SI32 title, SI32 text) {
-    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
+    if (ClientLogic()) DialogHost().ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 SI32 CNPersonalShopNewDlg::OwnKind() const {
@@ -545,7 +546,7 @@ void CNPersonalShopNewDlg::Action() {
     }
     // 2.
     if (m_siRecordChanged) FillShowcase();
-    if (cltCommonLogic* c = ClientLogic(); c && TakeClientDialogDirty(kIndex)) RefreshSelectedExplain();
+    if (cltCommonLogic* c = ClientLogic(); c && DialogHost().TakeDialogDirty(kIndex)) RefreshSelectedExplain();
     // 3.
     const char* typed = TextOf(ID_PRICE);
     const SI64 price = ReadNumber(typed);
@@ -636,7 +637,7 @@ void CNPersonalShopNewDlg::OnEvent(SI32 event, SI32 controlId) {
                 if (IsSpecialKind()) StartSpecialShop();
                 else StartShop();
             } else if (ClientLogic()) {
-                if (auto* notify = GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
+                if (auto* notify = DialogHost().GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
                     notify->ShowText(GetTxtFromMgr(512), GetTxtFromMgr(8282));
             }
             return;
@@ -646,7 +647,7 @@ void CNPersonalShopNewDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_SEARCH:
             if (event == EVENT_BUTTON_CLICKED)
-                if (ClientLogic()) CreateInterface(DLG_PERSONALSHOPSEARCH, false);
+                if (ClientLogic()) DialogHost().CreateInterface(DLG_PERSONALSHOPSEARCH, false);
             return;
         case ID_RADIO_PREMIUM:
         case ID_RADIO_NORMAL:
@@ -996,7 +997,7 @@ void CNPersonalShopNewDlg::StartShop() {
     const std::string text = Filled(2243, 1);
     const SI32 title = !m_bNewLayout && IsChecked(ID_RADIO_PREMIUM) ? 6618 : 2244;
     box.Set(this, GetTxtFromMgr(title), text.c_str(), kMsgBoxYesNo, kMsgBoxStart);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 void CNPersonalShopNewDlg::StartSpecialShop() {
@@ -1011,7 +1012,7 @@ void CNPersonalShopNewDlg::StartSpecialShop() {
     sMsgBox box = {};
     const std::string text = Filled(8404, 1);
     box.Set(this, GetTxtFromMgr(5614), text.c_str(), kMsgBoxYesNo, kMsgBoxStart);
-    PushMsgBox(&box, nullptr, 0);
+    DialogHost().PushMsgBox(&box, nullptr, 0);
 }
 
 bool CNPersonalShopNewDlg::PrepareTitle() {
@@ -1039,7 +1040,7 @@ void CNPersonalShopNewDlg::SendStart() {
     }
     sPersonalShopStartMsg start;
     start.Set(static_cast<SI16>(me ? me->GetCharUnique() : 0), m_clShop);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_STARTPERSONALSHOP>(start);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_STARTPERSONALSHOP>(start);
     DeleteDialog();
 }
 
@@ -1069,7 +1070,7 @@ void CNPersonalShopNewDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
 
 void CNPersonalShopNewDlg::StopShop() {
     const SI16 owner = static_cast<SI16>(m_siOwnerCharId);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SHOP_CLOSE>(owner);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_SHOP_CLOSE>(owner);
     DeleteDialog();
 }
 
@@ -1101,7 +1102,7 @@ bool CNPersonalShopNewDlg::SellToShop(SI32 pos) {
         makeoffer::ShopTrade(m_siOwnerCharId, m_siMode, m_siOwnerPersonId, source, count, price);
     trade.siValue[0] = static_cast<SI16>(entry);
     trade.siValue[1] = static_cast<SI16>(pos);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SELLPERSONALSHOP>(trade);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_SELLPERSONALSHOP>(trade);
     SetMessage("");
     return true;
 }
@@ -1128,7 +1129,7 @@ bool CNPersonalShopNewDlg::BuyFromShop() {
     sPersonalShopTradeMsg trade =
         makeoffer::ShopTrade(m_siOwnerCharId, m_siMode, m_siOwnerPersonId, item, count, price);
     trade.siValue[0] = static_cast<SI16>(entry);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_BUYPERSONALSHOP>(trade);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_BUYPERSONALSHOP>(trade);
     SetMessage("");
     return true;
 }
@@ -1149,7 +1150,7 @@ bool CNPersonalShopNewDlg::OrderFromShop() {
     // 3.
     const sPersonalShopTradeMsg trade =
         makeoffer::MakeOrder(m_clShop, m_siOwnerCharId, m_siMode, m_siOwnerPersonId, count);
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MAKEPERSONALSHOP>(trade);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_MAKEPERSONALSHOP>(trade);
     SetMessage("");
     return true;
 }
@@ -1158,7 +1159,7 @@ void CNPersonalShopNewDlg::RequestMiniHome() {
     if (m_siOwnerCharId <= 0) return;
     sCommunityPageRequest request = {};
     request.siCharUnique = m_siOwnerCharId;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(request);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(request);
 }
 
 void CNPersonalShopNewDlg::CapPrice() {

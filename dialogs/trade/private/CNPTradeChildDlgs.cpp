@@ -12,6 +12,8 @@
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/TradeHost.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -56,7 +58,7 @@ SI32 OwnLevel() {
 
 const char* VillageName(SI32 village) {
     cltCommonLogic* client = ClientLogic();
-    const char* name = client && village > 0 ? GetClientVillageName(village) : nullptr;
+    const char* name = client && village > 0 ? TradeHost().GetVillageName(village) : nullptr;
     return name && *name ? name : nullptr;
 }
 
@@ -66,11 +68,11 @@ void NoticeWith(SI32 title, SI32 text, SI32 value) {
     if (!client) return;
     char body[512] = {};
     FormatDataText(body, sizeof body, GetTxtFromMgr(text), {value});
-    ShowNotifyText(title, body);
+    DialogHost().ShowNotifyText(title, body);
 }
 
 void Notice(SI32 title, SI32 text) {
-    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
+    if (ClientLogic()) DialogHost().ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 void MakeListBox(CInterfaceFactory& factory, std::unique_ptr<CListBox>& slot, CDialogController* parent, SI16 id,

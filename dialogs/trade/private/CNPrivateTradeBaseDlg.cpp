@@ -8,6 +8,8 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/TradeHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -137,7 +139,7 @@ void CNPrivateTradeBaseDlg::ShowNoticeText(SI32 text) {
 }
 
 void CNPrivateTradeBaseDlg::Notice(SI32 title, const char* text) {
-    if (ClientLogic()) ShowNotifyText(title, text);
+    if (ClientLogic()) DialogHost().ShowNotifyText(title, text);
 }
 
 void CNPrivateTradeBaseDlg::Notice(SI32 title, SI32 text) { Notice(title, GetTxtFromMgr(text)); }
@@ -162,7 +164,7 @@ bool CNPrivateTradeBaseDlg::OnDealEvent(SI32 event, SI32 controlId) {
     if (event != EVENT_BUTTON_CLICKED) return false;
     if (controlId == m_clWindow.siWhisper) {
         cltCommonLogic* client = ClientLogic();
-        if (m_siPartner > 0 && client) SendWhisperToID(m_siPartner, "");
+        if (m_siPartner > 0 && client) TradeHost().SendWhisperToID(m_siPartner, "");
     } else if (controlId == m_clWindow.siRemove) {
         m_siChangeTime = Now();
         EnableAccept(false);

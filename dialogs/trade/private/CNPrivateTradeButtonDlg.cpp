@@ -7,6 +7,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "interface/CInterfaceMgr.h"
@@ -22,7 +23,7 @@ void SendAsk(UI16 type, SI32 charUnique, SI16 value) {
     sPrivateTradeAskMsg body{};
     body.siCharUnique = charUnique;
     body.siValue = value;
-    SendBody(type, body);
+    DialogHost().SendBody(type, body);
 }
 
 // The first 6 bytes of the notice the box was opened with: the asker and the code.
@@ -40,10 +41,10 @@ void Balloon(cltCommonLogic& client, SI32 textNumber, const char* name) {
 }
 
 void AskQuestion(const sPrivateTradeAskNotice& notice, SI16 owner, SI32 title, SI32 question) {
-    CreateInterface(owner, false);
-    CreateInterface(DLG_MSGBOX11, false);
-    CDialogBase* holder = GetDialog(owner);
-    auto* box = dynamic_cast<CMsgBoxTarget*>(GetDialog(DLG_MSGBOX11));
+    DialogHost().CreateInterface(owner, false);
+    DialogHost().CreateInterface(DLG_MSGBOX11, false);
+    CDialogBase* holder = DialogHost().GetDialog(owner);
+    auto* box = dynamic_cast<CMsgBoxTarget*>(DialogHost().GetDialog(DLG_MSGBOX11));
     if (!holder || !box) return;
     char text[256] = {};
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(question), {notice.szName})) return;
@@ -88,9 +89,9 @@ void OnPrivateTradeAskNotice(cltCommonLogic& client, const sPrivateTradeAskNotic
     switch (notice.siCode) {
         case PRIVATETRADE_ASK_TRADE:
         case PRIVATETRADE_ASK_ENCHANT: {
-            if (GetDialog(CNPrivateTradeButtonDlg::kIndex) || GetDialog(DLG_PRIVATETRADE)) {
+            if (DialogHost().GetDialog(CNPrivateTradeButtonDlg::kIndex) || DialogHost().GetDialog(DLG_PRIVATETRADE)) {
                 SendAsk(GAMEMSG_REQUEST_PRIVATETRADE_ASK, notice.siCharUnique, PRIVATETRADE_ASK_BUSY);
-            } else if (GetDialog(CNPrivateTradeReplyDlg::kIndex) || GetDialog(DLG_NEWENCHANTOTHER)) {
+            } else if (DialogHost().GetDialog(CNPrivateTradeReplyDlg::kIndex) || DialogHost().GetDialog(DLG_NEWENCHANTOTHER)) {
                 SendAsk(GAMEMSG_REQUEST_PRIVATETRADE_ASK, notice.siCharUnique, PRIVATETRADE_ASK_ENCHANT_BUSY);
             } else if (notice.siCode == PRIVATETRADE_ASK_TRADE) {
                 AskQuestion(notice, CNPrivateTradeButtonDlg::kIndex, 2329, 5754);

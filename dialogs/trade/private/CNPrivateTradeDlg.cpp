@@ -10,6 +10,8 @@
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/TradeHost.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
@@ -98,7 +100,7 @@ void CNPrivateTradeDlg::Callback(CDialogController* dialog, SI32 event, SI32 con
 
 const char* CNPrivateTradeDlg::VillageName(SI32 village) const {
     cltCommonLogic* client = ClientLogic();
-    const char* name = client && village > 0 ? GetClientVillageName(village) : nullptr;
+    const char* name = client && village > 0 ? TradeHost().GetVillageName(village) : nullptr;
     return name && *name ? name : nullptr;
 }
 
@@ -211,7 +213,7 @@ void CNPrivateTradeDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             if (m_siPartner > 0 && client) {
                 sCommunityPageRequest body{};
                 body.siCharUnique = m_siPartner;
-                SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(body);
+                DialogHost().SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(body);
             }
             break;
         case ID_PAGE1: ShowPage(0); break;
@@ -425,16 +427,16 @@ void CNPrivateTradeDlg::OnTradeCancelled() { DeleteDialog(); }
 
 void OnPrivateTradeStart(cltCommonLogic&, const sPrivateTradeStartMsg& start) {
     if (start.siMode == PRIVATETRADE_MODE_ENCHANT) {
-        if (!GetDialog(DLG_NEWENCHANTOTHER)) CreateInterface(DLG_NEWENCHANTOTHER, false);
-        if (auto* window = GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER))
+        if (!DialogHost().GetDialog(DLG_NEWENCHANTOTHER)) DialogHost().CreateInterface(DLG_NEWENCHANTOTHER, false);
+        if (auto* window = DialogHost().GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER))
             window->Open(start.siPartner, start.siTradeIndex, start.siTradeKey, start.siLevel, start.szName,
                          start.szAccountId);
-        if (auto* making = GetDialogAs<CNNewMakeItemDlg>(CNNewMakeItemDlg::kIndex)) making->SetEnchantPartner(start.siPartner);
+        if (auto* making = DialogHost().GetDialogAs<CNNewMakeItemDlg>(CNNewMakeItemDlg::kIndex)) making->SetEnchantPartner(start.siPartner);
         return;
     }
     if (start.siMode != PRIVATETRADE_MODE_TRADE) return;
-    CreateInterface(CNPrivateTradeDlg::kIndex, false);
-    if (auto* window = dynamic_cast<CNPrivateTradeDlg*>(GetDialog(CNPrivateTradeDlg::kIndex)))
+    DialogHost().CreateInterface(CNPrivateTradeDlg::kIndex, false);
+    if (auto* window = dynamic_cast<CNPrivateTradeDlg*>(DialogHost().GetDialog(CNPrivateTradeDlg::kIndex)))
         window->StartTrade(start.siPartner, start.siLevel, start.szName, start.szAccountId, start.siTradeIndex,
                            start.siTradeKey);
 }

@@ -10,6 +10,8 @@
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/TradeHost.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/TradeServerRecords.h"
 #include "common/records/cltPersonInfo.h"
@@ -132,7 +134,7 @@ void CNAqTradeWindowDlg::Refresh() {
     CommaText(m_siListMoney, text, sizeof text, npcdialogs::kMoneyUnitText);
     if (CStaticText* money = GetStatic(ID_LIST_MONEY)) money->SetText(text, TEXTFORMAT_KEEP);
     // 2.
-    const sWorldMoneyOffer* table = GetClientWorldMoneyOffers();
+    const sWorldMoneyOffer* table = TradeHost().GetWorldMoneyOffers();
     std::vector<SI32> valid;
     for (SI32 i = 0; i < kWorldMoneyOfferCount; ++i)
         if (table[i].siAmount > 0 && table[i].siPrice > 0 && table[i].siPersonID >= 1) valid.push_back(i);
@@ -197,7 +199,7 @@ void CNAqTradeWindowDlg::BuyOffer() {
     sWorldMoneyTradeMsg body{};
     body.siPosition = m_siSelected;
     body.siAmount = amount;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_TRADE>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_WORLDMONEY_TRADE>(body);
     m_siSelected = -1;
     m_pOffers->ClearSelection();
 }
@@ -205,7 +207,7 @@ void CNAqTradeWindowDlg::BuyOffer() {
 void CNAqTradeWindowDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != MSG_SELL) return;
     const sWorldMoneySellMsg body{m_siAmount, m_siPrice};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_SELL>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_WORLDMONEY_SELL>(body);
 }
 
 void CNAqTradeWindowDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -234,9 +236,9 @@ void CNAqTradeWindowDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_BUY: BuyOffer(); break;
         case ID_CANCEL:
             if (person && person->clWorldMoney.siTradeValue1 > 0 && person->clWorldMoney.siTradeValue2 > 0)
-                if (ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_WORLDMONEY_CANCELSELL>();
+                if (ClientLogic()) DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_WORLDMONEY_CANCELSELL>();
             break;
-        case ID_REFRESH: if (ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_WORLDMONEY_LIST>(); break;
+        case ID_REFRESH: if (ClientLogic()) DialogHost().SendEmptyRequest<GAMEMSG_REQUEST_WORLDMONEY_LIST>(); break;
         case ID_CLOSE: DeleteDialog(); break;
         default: break;
     }

@@ -5,6 +5,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/trade/npc/NPCDialogParts.h"
@@ -75,7 +76,7 @@ void CNTradeBaseDlg::Create() {
     SetTitle(GetTxtFromMgr(6187), kDialogTitleColor, 13, 0, 0);
     if (cltPersonInfo* person = npcdialogs::Person()) person->clWorldMarket = cltWorldMarketInfo{};
     const sTradeServerValueMsg ask{0};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_MYORDER>(ask);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_TRADESERVER_MYORDER>(ask);
     m_siDrawMode = 1;
     m_siAlphaLevel = kFrameAlpha;
     m_uiFadeInTime = kFadeInMs;

@@ -15,6 +15,8 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltManagerSet.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
+#include "client/faces/TradeHost.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7400WorldMoney.h"
@@ -49,7 +51,7 @@ constexpr struct {
 
 cltTradeServerOrderArray* Orders() {
     cltCommonLogic* client = ClientLogic();
-    return client ? GetClientTradeServerOrders() : nullptr;
+    return client ? TradeHost().GetTradeServerOrders() : nullptr;
 }
 // A count below 1 counts as 1, as the unit-price order does.
 SI64 CountOf(const cltTradeServerOrder& order) { return order.clitem.siCount < 1 ? 1 : order.clitem.siCount; }
@@ -149,7 +151,7 @@ void CNTradeBuyDlg::AskOrders(bool withImage) {
     if (withImage) npcdialogs::ShowItemImage(m_pShowItem.get(), unique);
     if (cltTradeServerOrderArray* orders = Orders()) orders->ClearAll();
     const sTradeServerValueMsg ask{unique};
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_LIST>(ask);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_TRADESERVER_LIST>(ask);
     StartCoolDown();
 }
 
@@ -269,7 +271,7 @@ bool CNTradeBuyDlg::FeeOf(const sTradeBuyFeeData& fee, SI64 price, SI32 count, S
 void CNTradeBuyDlg::SendBuy(const cltTradeServerOrder& order) {
     sTradeServerBuyMsg body;
     body.clOrder = order;
-    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_BUY>(body);
+    if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_TRADESERVER_BUY>(body);
 }
 
 void CNTradeBuyDlg::Buy() {

@@ -9,6 +9,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7400WorldMoney.h"
@@ -229,12 +230,12 @@ void CNTradeSellDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
         body.clItem.siItemNum = static_cast<SI16>(amount);
         body.siSlot = slot;
         body.siPrice = price;
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_SETORDER>(body);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_TRADESERVER_SETORDER>(body);
     } else if (msgNumber == CNTradeBaseDlg::MSG_CANCEL) {
         const cltPersonInfo* person = npcdialogs::Person();
         if (!person) return;
         const cltTradeServerSellInfo info = SellInfo(*person);
         const sTradeServerCancelOrderMsg body{info.siUnique, info.siCount, info.siIndex};
-        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_CANCELORDER>(body);
+        if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_TRADESERVER_CANCELORDER>(body);
     }
 }

@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -31,12 +32,12 @@ void Notice(SI32 title, SI32 text, std::initializer_list<cltDataTextArg> args) {
     cltCommonLogic* client = ClientLogic();
     if (!client) return;
     if (args.size() == 0) {
-        ShowNotifyText(title, GetTxtFromMgr(text));
+        DialogHost().ShowNotifyText(title, GetTxtFromMgr(text));
         return;
     }
     char body[512] = {};
     npcdialogs::FormatText(body, sizeof body, text, args);
-    ShowNotifyText(title, body);
+    DialogHost().ShowNotifyText(title, body);
 }
 
 bool PassportValid(const cltPersonInfo& person) {

@@ -8,6 +8,7 @@
 
 #include "client/ClientHooks.h"
 #include "client/DialogClient.h"
+#include "client/faces/DialogHost.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/requests/DialogActionPump.h"
@@ -104,7 +105,7 @@ private:
         return pclPerson && slot >= 0 && slot < MAX_ITEM_PER_PERSON ? pclPerson->clCharItem.clItem[slot] : cltItem{};
     }
     cltMakingWindowFace* Window() const {
-        return GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM);
+        return DialogHost().GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM);
     }
 };
 
