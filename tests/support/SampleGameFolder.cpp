@@ -2247,6 +2247,21 @@ void WriteMakeCharPanel() {
     WriteGameFile("Interface/CharMake/CharImg.SPR", kinds.Bytes());
 }
 
+// The quest panel's layout draws its frame as one whole picture, not sliced: the window sets no
+// pieces once shown, and a sliced frame without pieces draws nothing.
+void WholeQuestPanel() {
+    const char* file = "NInterface/Data/NNewQuestDlg/DLG_NewQuest.ddf";
+    std::string text = ReadGameFile(file);
+    const size_t end = text.find('\n');
+    std::vector<std::string> f = SplitFields(text.substr(0, end));
+    f[6] = "NInterface/interface/INTERFACE_566X222_00_000.SPR";
+    f[9] = "0";   // frame flag
+    f[10] = "1";  // pieces
+    std::string line;
+    for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+    WriteGameFile(file, line + text.substr(end));
+}
+
 // The quest panel's pictures: its frame as it opens (whole, and in its talk form) and as it shows a
 // quest, the button that accepts or finishes (a white arrow, in its states and blinks) and the strip
 // it shrinks to at the screen's edge.
@@ -2259,9 +2274,11 @@ void WriteQuestPanelPictures() {
     }
     WriteGameFile("NInterface/interface/INTERFACE_566X222_00_000.SPR", frame.Bytes());
     Picture shown(566, 220);
-    shown.Box(0, 0, 566, 220, kPanelEdge);
-    shown.Box(2, 2, 564, 218, kPanel);
-    shown.AddFrame();
+    for (int form = 0; form < 2; ++form) {
+        shown.Box(0, 0, 566, 220, kPanelEdge);
+        shown.Box(2, 2, 564, 218, kPanel);
+        shown.AddFrame();
+    }
     WriteGameFile("NInterface/interface/Interface_566x220_00_000.SPR", shown.Bytes());
     const UI8 states[] = {kButton, kButtonHover, kButtonPressed, kButtonDisabled};
     Picture go(42, 63);
@@ -4131,6 +4148,7 @@ void WriteSampleGameFolder() {
     WriteTradePictures();
     // the sample's own tables last, over the tests' layouts they lay out again
     WriteSampleWindowLayouts();
+    WholeQuestPanel();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

@@ -23,6 +23,9 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTextMisses.h"
 #include "client/cltClient.h"
+#include "dialogs/quest/CNNewQuestDlg.h"
+#include "interface/CChatEdit.h"
+#include "interface/InterfaceDraw.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/frame/PresentedDump.h"
 #include "client/input/WorldInputFaces.h"
@@ -750,6 +753,37 @@ TEST_F(DialogGallery, TheQuestWindowsRewardBoxesShowEveryLineOfTheReward) {
         EXPECT_LE(lines * 14, box->GetTextAreaHeight()) << "dialog " << index << ": " << lines << " lines in "
                                                         << box->GetTextAreaHeight();
         client->DestroyInterface(window);
+        if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get())) mgr->ProcessDeletes();
+    }
+}
+
+// The NPC quest panel draws its frame picture as it opens and once shown (its talk and quest forms),
+// as the game shows it by the elder: a frame that cannot be drawn leaves its boxes floating over the
+// world.
+TEST_F(DialogGallery, TheNPCQuestPanelDrawsItsFrameOpenedAndShown) {
+    cltQuestManager* quests = MainManager<cltQuestManager>(client.get());
+    ASSERT_NE(quests, nullptr);
+    for (SI32 screenMode : {1, 2}) {
+        sScreenRect view;
+        ASSERT_TRUE(UseScreen(screenMode, screenMode == 1 ? RESOLUTION_800X600 : RESOLUTION_1024X768, &view));
+        client->SetResolutionFromScreenMode(screenMode, false);
+        client->CreateInterface(DLG_NEWQUEST, false);
+        auto* panel = dynamic_cast<CNNewQuestDlg*>(client->GetDialog(DLG_NEWQUEST));
+        ASSERT_NE(panel, nullptr);
+        const auto drawable = [&](const char* when) {
+            const CSprFile* frame = GetInterfaceSpr(panel, panel->m_szFrameSprite);
+            ASSERT_NE(frame, nullptr) << when << ": " << panel->m_szFrameSprite;
+            EXPECT_LT(panel->m_siFrameImage, frame->GetFrameNum()) << when << ": " << panel->m_szFrameSprite;
+            if (panel->m_bFrameFlag) {
+                EXPECT_TRUE(panel->m_siPieces == 9 || panel->m_siPieces == 3 || panel->m_siPieces == 1)
+                    << when << ": a sliced frame of " << panel->m_siPieces << " pieces";
+            }
+        };
+        drawable("opened");
+        quests->OpenQuestDialog(testsupport::kSampleQuestGiverKind);
+        panel->ShowExpanded(true);
+        drawable("shown");
+        client->DestroyInterface(panel);
         if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get())) mgr->ProcessDeletes();
     }
 }
