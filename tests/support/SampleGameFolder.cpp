@@ -782,6 +782,13 @@ std::vector<std::string> SplitFields(const std::string& line) {
     return fields;
 }
 
+// The fields joined again into a layout line.
+std::string JoinFields(const std::vector<std::string>& fields) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + fields[i];
+    return line;
+}
+
 // The picture under an item list's cells: a slot in each cell, cut at the list's edge, drawn once for each
 // size and grid of list (fields 4 and 5 the size, 21 to 26 the margins, gaps and cells).
 std::string SlotGrid(const std::vector<std::string>& f) {
@@ -835,8 +842,7 @@ void StyleLayout(void (*write)(), const std::string& gamePath, int x, int y, con
                 f[9] = "1";
                 f[10] = image == kButtonSpr ? "3" : "9";
             }
-            line.clear();
-            for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+            line = JoinFields(f);
         }
         out += line + "\n";
     }
@@ -852,8 +858,7 @@ void SetLayoutCaptions(const std::string& gamePath, const std::vector<std::pair<
         std::vector<std::string> f = SplitFields(line);
         for (const auto& [name, caption] : captions)
             if (f.size() > 16 && f[1] == name) f[16] = caption;
-        line.clear();
-        for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+        line = JoinFields(f);
         out += line + "\n";
     }
     WriteGameFile(gamePath, out);
@@ -952,8 +957,7 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
             if (cx + w > width - kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
             std::vector<std::string> f = SplitFields(line);
             f[2] = std::to_string(cx), f[3] = std::to_string(cy);
-            line.clear();
-            for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+            line = JoinFields(f);
             body += line;
             cx += w + kGap;
             rowHeight = std::max(rowHeight, h);
@@ -1056,8 +1060,7 @@ std::string HangLayout(const std::string& layout, const char* spr, int shift, in
         } else if (f.size() > 3) {
             f[3] = std::to_string(std::atoi(f[3].c_str()) + shift);
         }
-        line.clear();
-        for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+        line = JoinFields(f);
         out += line + "\n";
     }
     return out;
@@ -1160,8 +1163,7 @@ void WriteSampleWindowLayouts() {
             std::vector<std::string> f = SplitFields(text.substr(text.rfind('\n', line) + 1, end - text.rfind('\n', line) - 1));
             if (f.size() <= 16) continue;
             f[16] = caption;
-            std::string joined;
-            for (size_t i = 0; i < f.size(); ++i) joined += (i ? "," : "") + f[i];
+            std::string joined = JoinFields(f);
             const size_t from = text.rfind('\n', line) + 1;
             text.replace(from, end - from, joined);
         }
@@ -1179,8 +1181,7 @@ void WriteSampleWindowLayouts() {
                 f[6] = SlotGrid(f);
                 f[9] = "0";
                 f[10] = "1";
-                line.clear();
-                for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+                line = JoinFields(f);
             }
             text += line + "\n";
         }
@@ -1198,8 +1199,7 @@ void StyleTestLayout(void (*write)(), const std::string& gamePath, int x, int y,
         std::vector<std::string> f = SplitFields(line);
         if (f.size() > 16 && f[16] == f[1]) {
             f[16] = CaptionOf(f[1]);
-            line.clear();
-            for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+            line = JoinFields(f);
         }
         out += line + "\n";
     }
@@ -1255,8 +1255,7 @@ void WriteTestedWindowLayouts() {
                 f[6] = kBoxSpr;
                 f[9] = "1";
                 f[10] = "9";
-                line.clear();
-                for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+                line = JoinFields(f);
             }
             maker += line + "\n";
         }
@@ -1507,8 +1506,7 @@ std::string SlotListLine(const std::string& name, int x, int y, int w, int h) {
     f.back().pop_back();  // the line's end
     f[6] = SlotGrid(f);
     f[9] = "0";
-    std::string line;
-    for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+    std::string line = JoinFields(f);
     return line + "\n";
 }
 
@@ -1780,7 +1778,7 @@ void MakeStructurePage(const std::string& file) {
         if (kind == "dialog" && f.size() > 18) f[6] = "", f[9] = "0", f[17] = f[18] = "0";
         else if (f.size() > 3) f[2] = std::to_string(std::atoi(f[2].c_str()) + 7);
         if (kind == "listview" && f.size() > 26) f[6] = SlotGrid(f), f[9] = "0", f[10] = "1";
-        for (size_t i = 0; i < f.size(); ++i) page += (i ? "," : "") + f[i];
+        page += JoinFields(f);
         page += "\n";
     }
     WriteGameFile(file, page);
@@ -2257,9 +2255,7 @@ void WholeQuestPanel() {
     f[6] = "NInterface/interface/INTERFACE_566X222_00_000.SPR";
     f[9] = "0";   // frame flag
     f[10] = "1";  // pieces
-    std::string line;
-    for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
-    WriteGameFile(file, line + text.substr(end));
+    WriteGameFile(file, JoinFields(f) + text.substr(end));
 }
 
 // The quest panel's pictures: its frame as it opens (whole, and in its talk form) and as it shows a
@@ -2370,8 +2366,7 @@ std::string SlotEdgesLine(const std::string& name, int x, int y, int w, int h) {
         WriteGameFile(path, p.Bytes());
     }
     f[6] = path;
-    std::string line;
-    for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+    std::string line = JoinFields(f);
     return line;
 }
 

@@ -578,14 +578,14 @@ TEST_F(ClientOwnServerTest, TheElderOffersTheHuntTheScreenCountsItsKillsAndTheCl
     EXPECT_EQ(UnwrittenWords(texts()), "");
     Shot();
 
+    // the window's one button, which accepts the hunt and later hands it in
+    const auto pressAction = [&] {
+        const auto dialogs = worldtrace::LastDialogs(client.ErrorLines());
+        if (Every(1500) && dialogs.count(DLG_NEWQUEST))
+            Click(display, window, dialogs.at(DLG_NEWQUEST).x + kQuestActionX, dialogs.at(DLG_NEWQUEST).y + kQuestActionY);
+    };
     // accepted with the window's button: the server takes the hunt, the screen shows none killed yet
-    ASSERT_TRUE(Until([&] { return own.db.Has(kHuntSaved + "20 0"); },
-                      [&] {
-                          const auto dialogs = worldtrace::LastDialogs(client.ErrorLines());
-                          if (Every(1500) && dialogs.count(DLG_NEWQUEST))
-                              Click(display, window, dialogs.at(DLG_NEWQUEST).x + kQuestActionX,
-                                    dialogs.at(DLG_NEWQUEST).y + kQuestActionY);
-                      }))
+    ASSERT_TRUE(Until([&] { return own.db.Has(kHuntSaved + "20 0"); }, pressAction))
         << own.db.Last();
     ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_NEWQUEST, kQuestCloseX, kQuestCloseY));
     const auto shown = [&](const std::string& count) {
@@ -603,7 +603,7 @@ TEST_F(ClientOwnServerTest, TheElderOffersTheHuntTheScreenCountsItsKillsAndTheCl
         if (!chars.count(target) || chars.at(target).gone || chars.at(target).life <= 0 || !InView(chars.at(target)))
             target = InViewOfKind(client.ErrorLines(), kRaccoonKind);
         if (target) Click(display, window, chars.at(target).windowX, chars.at(target).windowY);
-        else Click(display, window, kViewWidth / 2 - 320, kViewHeight / 2);
+        else WalkTowards(client, window, testsupport::kSampleRaccoonX, testsupport::kSampleRaccoonY);
     };
     ASSERT_TRUE(Until([&] { return own.db.Has(kHuntSaved + "20 1"); }, hunt, 120000)) << own.db.Last();
     EXPECT_TRUE(Until([&] { return shown("(1/2)"); }, nullptr, 5000));
@@ -624,13 +624,7 @@ TEST_F(ClientOwnServerTest, TheElderOffersTheHuntTheScreenCountsItsKillsAndTheCl
         << "the window or the money does not show the claim";
     Shot();
     // handed in with the window's button, the quest closes
-    EXPECT_TRUE(Until([&] { return own.db.Has("SAVE quest 1 1 0 0 0"); },
-                      [&] {
-                          const auto dialogs = worldtrace::LastDialogs(client.ErrorLines());
-                          if (Every(1500) && dialogs.count(DLG_NEWQUEST))
-                              Click(display, window, dialogs.at(DLG_NEWQUEST).x + kQuestActionX,
-                                    dialogs.at(DLG_NEWQUEST).y + kQuestActionY);
-                      }))
+    EXPECT_TRUE(Until([&] { return own.db.Has("SAVE quest 1 1 0 0 0"); }, pressAction))
         << own.db.Last();
 }
 
