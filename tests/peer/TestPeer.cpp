@@ -68,7 +68,8 @@ bool PeerLink::Begin(UI16 port) {
     m_pool = BuildSessionSet(m_sessions + 1, database ? kDbRecvRingSize : kRingSize, database ? kDbSendRingSize : kRingSize,
                              false, false,
                              [this] { return std::unique_ptr<NSessionUser>(new PeerUser(this)); });
-    SetFrameRate(1000);
+    // 4 ms between frames: answers come at once to a person, and idle links do not spin the cores
+    SetFrameRate(250);
     if (!GetIocp().Start(&m_pool, 1)) return false;
     if (!GetListener().Start(&m_pool, port) || !GetListener().SetBindAddress("127.0.0.1")) return false;
     GetListener().Open();
