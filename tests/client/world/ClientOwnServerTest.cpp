@@ -603,7 +603,7 @@ TEST_F(ClientOwnServerTest, TheElderOffersTheHuntTheScreenCountsItsKillsAndTheCl
         if (!chars.count(target) || chars.at(target).gone || chars.at(target).life <= 0 || !InView(chars.at(target)))
             target = InViewOfKind(client.ErrorLines(), kRaccoonKind);
         if (target) Click(display, window, chars.at(target).windowX, chars.at(target).windowY);
-        else WalkTowards(client, window, testsupport::kSampleRaccoonX, testsupport::kSampleRaccoonY);
+        else Click(display, window, kViewWidth / 2 - 320, kViewHeight / 2);
     };
     ASSERT_TRUE(Until([&] { return own.db.Has(kHuntSaved + "20 1"); }, hunt, 120000)) << own.db.Last();
     EXPECT_TRUE(Until([&] { return shown("(1/2)"); }, nullptr, 5000));
