@@ -127,7 +127,7 @@ constexpr sRgb kColours[] = {
     {35, 100, 40},   {105, 70, 35},  {235, 195, 155}, {200, 40, 40},  {45, 80, 200},   {60, 160, 60},
     {140, 60, 170},  {120, 95, 70},  {245, 245, 245}, {25, 20, 20},   {170, 50, 40},   {225, 205, 160},
     {130, 90, 50},
-    {222, 214, 194}, {96, 84, 66},    {66, 98, 158},  {92, 128, 192},  {44, 66, 110},   {128, 128, 132},
+    {222, 214, 194}, {96, 84, 66},    {112, 146, 206}, {140, 170, 222},  {44, 66, 110},   {128, 128, 132},
     {252, 250, 244}, {128, 116, 98},  {206, 192, 160},
 };
 
@@ -2030,25 +2030,26 @@ void WriteSampleHouseUserLayouts() {
     WriteGameFile(folder + "DLG_HouseUserManagement.ddf", contract);
 }
 
-// The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the
-// item-sharing choices, the members' list, leave and warp, the party chat and its input line.
+// The party window, 347 x 416 as its restore from the icon sets it: the item-sharing choices, the
+// members' list as wide as its four columns (330 pixels), leave and warp, the party chat and its
+// input line.
 void WriteSamplePartyLayout() {
-    std::string text = std::string("dialog>dialog,dialog_Party,554,66,326,394,") + kFrameSpr +
-                       ",326,394,1,9,0,0,,0,Party,0,1,1,\n";
-    text += StyledLine("button", "button_minimize", 284, 2, 20, 16, kButtonSpr, 3, "-,");
+    std::string text = std::string("dialog>dialog,dialog_Party,554,66,347,416,") + kFrameSpr +
+                       ",347,416,1,9,0,0,,0,Party,0,1,1,\n";
+    text += StyledLine("button", "button_minimize", 305, 2, 20, 16, kButtonSpr, 3, "-,");
     text += StyledLine("imagestatic", "imagestatic_minimize", 0, 0, 32, 32, nullptr, 1, ",");
     text += StyledLine("statictext", "statictext_NONAME1", 10, 28, 120, 16, nullptr, 1, "Item sharing,");
     const char* const modes[] = {"In turn", "Finder", "Random", "Leader"};
     for (int i = 0; i < 4; ++i)
-        text += StyledLine("radiobutton", "radiobutton_NONAME" + std::to_string(i + 1), 10 + i * 78, 46, 76, 16,
+        text += StyledLine("radiobutton", "radiobutton_NONAME" + std::to_string(i + 1), 10 + i * 82, 46, 80, 16,
                            nullptr, 1, std::string(modes[i]) + ",1,");
     text += StyledLine("statictext", "statictext_NONAME2", 10, 68, 60, 16, nullptr, 1, "Members,");
     text += StyledLine("statictext", "statictext_Party_User_Num", 72, 68, 60, 16, nullptr, 1, ",");
-    text += StyledLine("listbox", "listbox_Party_list", 5, 86, 316, 112, kBoxSpr, 9, "1,1,18,1,");
+    text += StyledLine("listbox", "listbox_Party_list", 5, 86, 337, 112, kBoxSpr, 9, "1,1,18,1,");
     text += StyledLine("button", "button_Party_Leave", 5, 204, 96, 22, kButtonSpr, 3, "Leave,");
     text += StyledLine("button", "button_NONAME1", 107, 204, 96, 22, kButtonSpr, 3, "Warp,");
-    text += StyledLine("chatedit", "chatedit_NONAME1", 5, 232, 316, 124, kBoxSpr, 9, ",14,1,4,2,");
-    text += StyledLine("editbox", "editbox_NONAME1", 5, 362, 316, 22, kBoxSpr, 9, ",0,0,");
+    text += StyledLine("chatedit", "chatedit_NONAME1", 5, 232, 337, 146, kBoxSpr, 9, ",14,1,4,2,");
+    text += StyledLine("editbox", "editbox_NONAME1", 5, 384, 337, 22, kBoxSpr, 9, ",0,0,");
     text += StyledLine("outline", "outline_NONAME1", 0, 0, 0, 0, nullptr, 1, ",");
     text += StyledLine("outline", "outline_NONAME2", 0, 0, 0, 0, nullptr, 1, ",");
     WriteGameFile("NInterface/Data/DLG_NParty.ddf", text);

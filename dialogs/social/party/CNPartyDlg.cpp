@@ -1,5 +1,6 @@
 #include "dialogs/social/party/CNPartyDlg.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -115,6 +116,13 @@ CNPartyDlg::~CNPartyDlg() {
 void CNPartyDlg::Create() {
     CInterfaceFactory factory;
     if (!BuildFrame(factory, {kIndex, kLayout, kDialogEntry, kFrameSprite, kWidth, kHeight, 620, 220, 554, 66})) return;
+    // At (554, 66) the window, as wide as its four columns need, would run past the right edge of the
+    // 800-pixel screen, its close mark with it: it stands at that edge instead.
+    if (const cltCommonLogic* c = ClientLogic()) {
+        const SI32 right = c->GetScreenXSize();  // the view's right edge, the back buffer's margin counted
+        if (m_siX + m_siWidth > right)
+            SetRect(static_cast<SI16>(std::max<SI32>(kClientViewMarginX, right - m_siWidth)), m_siY, m_siWidth, m_siHeight);
+    }
 
     Make(m_pMinimize, this, factory, ID_MINIMIZE, "button_minimize");
     Make(m_pIcon, this, factory, ID_ICON, "imagestatic_minimize");

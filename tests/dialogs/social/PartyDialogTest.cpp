@@ -454,15 +454,19 @@ TEST_F(PartyInviteDialogTest, RefusingSendsAndClosingDoesNot) {
     EXPECT_EQ(At<SI32>(body, 0), 77);
 }
 
-// Both dialogs are built once, at the place their screen mode gives; a second build changes nothing.
+// Both dialogs are built once, at the place their screen mode gives, inside the screen; a second build
+// changes nothing.
 TEST_F(PartyInviteDialogTest, BothDialogsTakeTheirScreenModesPlaceOnce) {
     struct Case {
         SI32 mode;
         SI16 partyX, partyY, inviteX, inviteY;
     };
-    for (const Case& c : {Case{0, 554, 66, 554, 66}, Case{1, 554, 66, 554, 66}, Case{2, 620, 220, 720, 66},
+    // on the 800-pixel screens the party window's 347 pixels from x 554 would pass the view's right
+    // edge (880 with the margin): it stands at that edge
+    for (const Case& c : {Case{0, 533, 66, 554, 66}, Case{1, 533, 66, 554, 66}, Case{2, 620, 220, 720, 66},
                           Case{4, 620, 220, 720, 66}}) {
         client->siScreenMode = c.mode;
+        client->SetResolutionFromScreenMode(c.mode, false);
         CNPartyDlg fresh;
         CNPartyInviteDlg asked;
         fresh.Create();
@@ -481,6 +485,7 @@ TEST_F(PartyInviteDialogTest, BothDialogsTakeTheirScreenModesPlaceOnce) {
         EXPECT_EQ(asked.GetText(), text) << c.mode;
     }
     client->siScreenMode = 0;
+    client->SetResolutionFromScreenMode(0, false);
 }
 
 TEST_F(PartyInviteDialogTest, WatchModeNeitherShowsNorChanges) {
