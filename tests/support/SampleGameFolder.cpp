@@ -459,7 +459,7 @@ std::string ButtonFrames(int w, int h, bool sliced) {
 constexpr const char* kNamedInterfacePictures[] = {
     "NInterface/BUTTON/BUTTON_212X23_00_000.SPR",     "NInterface/BUTTON/BUTTON_212X33_00_000.SPR",
     "NInterface/Button/BUTTON_111x20_00_000.SPR",     "NInterface/Button/BUTTON_18x18_00_000.SPR",
-    "NInterface/Button/BUTTON_20X20_00_000.SPR",      "NInterface/Button/BUTTON_48X18_CHATBARTAB.SPR",
+    "NInterface/Button/BUTTON_20X20_00_000.SPR",
     "NInterface/Button/BUTTON_4X24_00_000.SPR",       "NInterface/Button/Button_106X20_00_000.SPR",
     "NInterface/Button/Button_16x18_00_000.SPR",      "NInterface/Button/Button_19x18_00_001.SPR",
     "NInterface/Button/Button_22x18_00_000.SPR",      "NInterface/Button/Button_34x33_00_000.SPR",
@@ -991,9 +991,9 @@ constexpr const char* kLoginPanelSpr = "NInterface/Interface/SAMPLE_LOGIN_340X29
 // the character select and the make panel share one
 constexpr const char* kSelectPanelSpr = "NInterface/Interface/SAMPLE_SELECTCHAR_780X600.SPR";
 
-// A word of capitals in a 5 x 7 pixel face, its top left at (x, y): the hanging panels' titles,
-// whose dialog titles would be drawn in the clear rows above the view.
-void PixelWord(Picture& p, int x, int y, const std::string& word, UI8 colour) {
+// Capitals in a 5 x 7 pixel face (I is 3 wide): the hanging panels' titles, whose dialog titles
+// would be drawn in the clear rows above the view, and the words drawn on pictures.
+const std::map<char, std::vector<const char*>>& PixelGlyphs() {
     static const std::map<char, std::vector<const char*>> kGlyphs = {
         {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."}},
         {'I', {"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"}},
@@ -1013,7 +1013,26 @@ void PixelWord(Picture& p, int x, int y, const std::string& word, UI8 colour) {
         {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
         {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
         {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
+        {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+        {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+        {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+        {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"}},
     };
+    return kGlyphs;
+}
+
+// The width of a word in that face, the gaps between its letters counted.
+int PixelWordWidth(const std::string& word) {
+    int width = 0;
+    for (char c : word)
+        if (const auto glyph = PixelGlyphs().find(c); glyph != PixelGlyphs().end())
+            width += static_cast<int>(std::string(glyph->second[0]).size()) + 2;
+    return width > 0 ? width - 2 : 0;
+}
+
+// A word in that face, its top left at (x, y).
+void PixelWord(Picture& p, int x, int y, const std::string& word, UI8 colour) {
+    const auto& kGlyphs = PixelGlyphs();
     for (char c : word) {
         const auto glyph = kGlyphs.find(c);
         if (glyph == kGlyphs.end()) continue;
@@ -1110,6 +1129,24 @@ void WriteWorldListLayout() {
         icon.AddFrame();
     }
     WriteGameFile("ninterface/image/IMAGE_82X21_00_000.SPR", icon.Bytes());
+}
+
+// The chat window's tab strip, a tab a channel (the usual chat, the village, the guild, the party,
+// the channel of tab 4, the megaphone, the notices), each tab four frames in the tab button's order:
+// chosen, not chosen, a spare, its channel closed to the player; its word on each.
+void WriteChatTabs() {
+    const char* const words[] = {"CHAT", "TOWN", "GUILD", "PARTY", "WORLD", "SHOUT", "NOTICE"};
+    const std::pair<UI8, UI8> states[] = {
+        {kButton, kOutline}, {kButtonPressed, kWhite}, {kButtonHover, kOutline}, {kButtonDisabled, kPanel}};
+    Picture p(48, 18);
+    for (const char* word : words)
+        for (const auto& [fill, ink] : states) {
+            p.Box(0, 0, 48, 18, kPanelEdge);
+            p.Box(1, 1, 47, 17, fill);
+            PixelWord(p, (48 - PixelWordWidth(word)) / 2, 6, word, ink);
+            p.AddFrame();
+        }
+    WriteGameFile("NInterface/Button/BUTTON_48X18_CHATBARTAB.SPR", p.Bytes());
 }
 
 void MakeStructurePage(const std::string& file);
@@ -4101,6 +4138,7 @@ void WriteSampleGameFolder() {
     WriteWorldListLayout();
     WriteLoginLayout();
     WriteInterfacePictures();
+    WriteChatTabs();
     WriteSelectCharLayout();
     WriteChildLayout();
     WriteMakeCharPanel();
