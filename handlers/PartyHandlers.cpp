@@ -74,15 +74,16 @@ void OnJoin(cltClient* client, const UI8* msg) {
     if (auto* party = PartyDialog(client)) party->PartyJoined(m.siPartyIndex, static_cast<SI16>(m.uiItemRule));
 }
 
-// Only the party the player is in breaks up.
+// Only the party the window shows breaks up: a player who has left one (the window reset, the
+// character's index not yet cleared) hears nothing of its end.
 void OnDelete(cltClient* client, const UI8* msg) {
     sPartyDeleteBody m{};
-    cltCharClient* me = OwnChar(client);
-    if (client->IsWatchMode() || !me || !MsgView(msg).Read(0, &m)) return;
-    if (me->siPartyIndex == 0 || m.siPartyIndex != me->siPartyIndex) return;
+    if (client->IsWatchMode() || !MsgView(msg).Read(0, &m)) return;
+    CNPartyDlg* party = PartyDialog(client);
+    if (!party || !party->IsInParty() || party->GetPartyIndex() != m.siPartyIndex) return;
     ShowNotifyText(*client, 1993, GetTxtFromMgr(1994));
-    me->siPartyIndex = 0;
-    if (auto* party = PartyDialog(client)) party->PartyDeleted();
+    if (cltCharClient* me = OwnChar(client)) me->siPartyIndex = 0;
+    party->PartyDeleted();
 }
 
 void OnAddUser(cltClient* client, const UI8* msg) {

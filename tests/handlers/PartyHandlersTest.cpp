@@ -101,21 +101,30 @@ TEST_F(PartyHandlersTest, OnlyGainedExperienceIsTold) {
     EXPECT_EQ(party->GetMember(2).siExp, 25);
 }
 
-TEST_F(PartyHandlersTest, OnlyThePlayersOwnPartyBreaksUp) {
+// The party the window shows is the one that ends, whatever the character's own index says.
+TEST_F(PartyHandlersTest, OnlyTheWindowsOwnPartyBreaksUp) {
     CNPartyDlg* party = OpenPartyDialog();
     ASSERT_NE(party, nullptr);
-    Dispatch(Create(kOwnPersonId));
-    me->siPartyIndex = 0;
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PARTY_DELETE).I32(5));  // in no party
     me->siPartyIndex = 5;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PARTY_DELETE).I32(5));  // the window is in no party
+    EXPECT_TRUE(Notices().empty());
+    EXPECT_EQ(me->siPartyIndex, 5);
+    Dispatch(Create(kOwnPersonId));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PARTY_DELETE).I32(6));
     EXPECT_TRUE(party->IsInParty());
     EXPECT_TRUE(Notices().empty());
+    me->siPartyIndex = 0;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PARTY_DELETE).I32(5));
     EXPECT_FALSE(party->IsInParty());
     EXPECT_TRUE(Slots(*party).empty());
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t1993/t1994"}));
     EXPECT_EQ(me->siPartyIndex, 0);
+    // left already: the end of the old party says nothing
+    Dispatch(Create(kOwnPersonId));
+    party->Reset();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PARTY_DELETE).I32(5));
+    EXPECT_EQ(Notices().size(), 1u);
+    EXPECT_EQ(me->siPartyIndex, 5);
 }
 
 TEST_F(PartyHandlersTest, InvitationsAndTheRefusal) {
