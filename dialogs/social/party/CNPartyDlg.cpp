@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
@@ -324,13 +325,13 @@ void CNPartyDlg::SetMemberExp(SI32 charUnique, SI16 slot, SI32 exp) {
 
 void CNPartyDlg::SetItemMode(SI16 mode) {
     m_siItemMode = mode;
-    const char* modeText = "";
+    std::string text;  // a mode the window does not know is kept, with an empty line
     for (SI32 i = 0; i < 4; ++i)
         if (kRadioMode[i] == mode) {
             if (m_pRadio[i]) m_pRadio[i]->Select();
-            modeText = GetTxtFromMgr(kModeText[i]);
+            text = Format(5850, {GetTxtFromMgr(kModeText[i])}, 256);
         }
-    HeadChat(Format(5850, {modeText}, 256).c_str(), InterfaceRGB(170, 255, 170));
+    HeadChat(text.c_str(), InterfaceRGB(170, 255, 170));
 }
 
 void CNPartyDlg::ShowItemGot(SI32 charUnique, const cltItem& item) {

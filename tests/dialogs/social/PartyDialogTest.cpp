@@ -232,6 +232,10 @@ TEST_F(PartyDialogTest, ItemModePositionLevelAndItemNotices) {
     party->SetItemMode(2);
     EXPECT_TRUE(party->GetRadio(2)->IsChecked());
     EXPECT_EQ(HeadTexts().back(), "mode t5846");
+    party->SetItemMode(7);  // unknown: kept, an empty line, the choice as it was
+    EXPECT_EQ(party->GetItemMode(), 7);
+    EXPECT_EQ(HeadTexts().back(), "");
+    EXPECT_TRUE(party->GetRadio(2)->IsChecked());
     EXPECT_EQ(MainManager<cltScreenMsg>(client)->GetMsgColor(MainManager<cltScreenMsg>(client)->GetMsgCount() - 1),
               InterfaceRGB(170, 255, 170));
 
