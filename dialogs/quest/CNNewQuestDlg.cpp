@@ -132,6 +132,8 @@ void CNNewQuestDlg::Create() {
         m_siX = static_cast<SI16>(c->GetScreenXSize() - kWidth);
         m_siY = static_cast<SI16>(DialogHost().GetScreenYSize() - kPanelYFromBottom);
     }
+    m_siPanelX = m_siX;
+    m_siPanelY = m_siY;
     static const char* const kStaticNames[] = {"statictext_NONAME4", "statictext_NONAME5", "statictext_NONAME6",
                                                "statictext_NONAME7"};
     for (SI16 i = 0; i < 4; ++i) {
@@ -208,6 +210,8 @@ void CNNewQuestDlg::ShowExpanded(bool expand) {
         m_pMinimise->Show(true);
         if (wide) SetRect(static_cast<SI16>(c->GetScreenXSize() - kWidth),
                           static_cast<SI16>(DialogHost().GetScreenYSize() - kPanelYFromBottom), kWidth, kHeight);
+        // the other screens take back the panel's place from the strip the minimising left
+        else if (m_siWidth != kWidth || m_siHeight != kHeight) SetRect(m_siPanelX, m_siPanelY, kWidth, kHeight);
         SetControlFileName(m_pAction.get(), kPanelButton);
         m_pAction->Refresh();
     } else {

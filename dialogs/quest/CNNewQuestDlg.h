@@ -121,6 +121,7 @@ private:
     SI32 m_bExpanded = 0;
     SI32 m_siBlinkFrame = BLINK_FIRST;
     SI32 m_siChristmasQuestType = 0;
+    SI16 m_siPanelX = 0, m_siPanelY = 0;  // the panel's place as built, for the narrow screens' restore
     CSprFile m_sprPortrait[2];
     std::unique_ptr<CStaticText> m_pStatic[4];  // 4194..4197
     std::unique_ptr<CEditBox> m_pEdit[6];       // 4198..4203

@@ -179,6 +179,7 @@ TEST_F(NewQuestDialogTest, FinishAtStepFortySendsStepFiftyAndWithoutAQuestNothin
 TEST_F(NewQuestDialogTest, MinimisedAtStepFortyTheStripBlinksAndRestoreBringsBackTheFinishMode) {
     dialog->OpenForNPC(kDoctor);
     Talk(16, 0, 40, Dlg::MODE_FINISH);
+    const SI16 panelX = dialog->m_siX, panelY = dialog->m_siY;
     Click(Dlg::ID_MINIMISE);
     EXPECT_FALSE(dialog->IsExpanded());
     EXPECT_EQ(dialog->m_siX, client->GetScreenXSize() - 26);
@@ -197,6 +198,9 @@ TEST_F(NewQuestDialogTest, MinimisedAtStepFortyTheStripBlinksAndRestoreBringsBac
     EXPECT_EQ(frames, (std::vector<SI32>{14, 12, 14}));
     Click(Dlg::ID_ACTION);
     EXPECT_TRUE(dialog->IsExpanded());
+    // the panel is whole again where it stood, not the strip's size
+    EXPECT_EQ(std::vector<SI32>({dialog->m_siX, dialog->m_siY, dialog->m_siWidth, dialog->m_siHeight}),
+              std::vector<SI32>({panelX, panelY, 566, 220}));
     EXPECT_EQ(dialog->GetButtonMode(), Dlg::MODE_FINISH);
     EXPECT_EQ(dialog->GetPortraitFrame(), 13);
     EXPECT_TRUE(dialog->GetStatic(Dlg::ID_PICTURE)->IsShown());
