@@ -351,8 +351,8 @@ void CNPrivateTradeDlg::ClearItem(cltPrivateTradeSide& s, SI16 index) {
 void CNPrivateTradeDlg::OnStockSet(const UI8* body, size_t length) {
     sPrivateTradeStockMsg m;
     if (!m_bCreated || !ReadPrivateTradeBody(body, length, sPrivateTradeStockMsg::kMinSize, m)) return;
+    if (!VillageName(m.siVillage)) return;  // before the change is stamped: such an answer changes nothing
     const SI32 side = BeginChange(m.siOwner);
-    if (!VillageName(m.siVillage)) return;
     Side(side).siStockVillage = m.siVillage;
     Side(side).siStockAmount = m.siAmount;
     FillList(side);

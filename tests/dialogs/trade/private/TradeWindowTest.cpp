@@ -215,6 +215,8 @@ TEST_F(TradeWindowTest, AChangeDisablesAcceptUntilMoreThan3000MsHavePassed) {
     At(10000);
     w->Action();
     EXPECT_TRUE(AcceptEnabled());
+    Offer(&CNPrivateTradeDlg::OnStockSet, Bytes().Put(SI32{kPartner}).Put(SI32{77}).Put(SI32{10}));
+    EXPECT_TRUE(AcceptEnabled());  // stock of a village without a name is no change
     Offer(&CNPrivateTradeDlg::OnMoneySet, Bytes().Put(SI32{kPartner}).Zero(4).Put(SI64{5}));
     EXPECT_FALSE(AcceptEnabled());
     At(13000);
