@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
+#include "client/dialogtable/ActionPumpFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -365,6 +366,12 @@ void MarkShown(cltClient* client, std::initializer_list<SI32> dialogs) {
         if (client->HasDialog(dialog)) client->MarkDialogDirty(dialog);
 }
 
+// The main inventory window's explanations that name a person are built again with the name now known.
+void RefreshInventory(cltClient* client) {
+    if (!client->HasDialog(DLG_NEWINVENTORY0)) return;
+    if (auto* inventory = client->GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0)) inventory->RefreshCells();
+}
+
 void OnPersonNameById(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     sMsgPersonNameById m{};
@@ -377,7 +384,8 @@ void OnPersonNameById(cltClient* client, const UI8* msg) {
             client->pclPersonHash->Insert(m.siPersonId, record);
         }
     }
-    MarkShown(client, {DLG_NEWINVENTORY0, DLG_PERSONALSHOPNEW, DLG_NEWMARKET, DLG_NEWMARKETUSERBUYSUB});
+    RefreshInventory(client);
+    MarkShown(client, {DLG_PERSONALSHOPNEW, DLG_NEWMARKET, DLG_NEWMARKETUSERBUYSUB});
 }
 
 void OnCharNameById(cltClient* client, const UI8* msg) {
@@ -393,7 +401,8 @@ void OnCharNameById(cltClient* client, const UI8* msg) {
     }
     MarkShown(client, {DLG_MARKET});
     if (client->IsDialogShown(DLG_MARKETUSERBUYSUB)) client->MarkDialogDirty(DLG_MARKETUSERBUYSUB);
-    MarkShown(client, {DLG_NEWINVENTORY0, DLG_PERSONALSHOPNEW});
+    RefreshInventory(client);
+    MarkShown(client, {DLG_PERSONALSHOPNEW});
 }
 
 // Which slots the own character shows: the body side first (armour 1 or dress 12), then the head

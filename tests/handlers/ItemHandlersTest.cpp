@@ -17,6 +17,7 @@
 #include "NLib/NHashTable.h"
 #include "common/characters/cltHeroImage.h"
 #include "NLib/NotBuilt.h"
+#include "dialogs/menus/CNNewInventoryDlg.h"
 #include "dialogs/menus/notices/CNShowGetItemDlg.h"
 #include "dialogs/menus/present/CNTreasureBoxDlg.h"
 #include "dialogs/quest/boxes/CNOpenBigItemBoxDlg.h"
@@ -330,6 +331,20 @@ TEST_F(Items, NamesForIdsAreCachedOnceAndTheirDialogsRefreshed) {
     char name[21] = {};
     ASSERT_TRUE(client->pclNameHash->Find(41, name, sizeof name));
     EXPECT_EQ(std::string(name), "Trent");
+
+    // the main inventory window builds its cells again at once, for the explanations naming a person
+    DialogClasses().Set(DLG_NEWINVENTORY0,
+                        {[]() -> CDialogBase* { return new CNNewInventoryDlg(DLG_NEWINVENTORY0); }, nullptr, nullptr});
+    client->CreateInterface(DLG_NEWINVENTORY0, false);
+    auto* inventory = client->GetDialogAs<CNNewInventoryDlg>(DLG_NEWINVENTORY0);
+    ASSERT_NE(inventory, nullptr);
+    for (const SI32 slot : {16, 17}) {
+        Person().clCharItem.clItem[slot].InitUnique(5020);  // not yet in the window's copy
+        ASSERT_EQ(inventory->GetCopy(slot).siUnique, 0);
+        const UI16 type = slot == 16 ? GAMEMSG_RESPONSE_PERSON_NAMEBYID : GAMEMSG_RESPONSE_CHAR_NAMEBYID;
+        Dispatch(MsgBuilder(type).I32(50 + slot).Text("Walter", 20).I16(1));
+        EXPECT_EQ(inventory->GetCopy(slot).siUnique, 5020) << type;
+    }
 }
 
 TEST_F(Items, ASummonsItemGoesToItsEquipmentSlot) {
