@@ -140,7 +140,7 @@ void DoMsg_DBMSG_RESPONSE_EXCHANGEITEM(cltServer* server, const UI8* record) {
         SendAnswer<GAMEMSG_RESPONSE_EXCHANGEITEM>(*c, body);
     }
     if (r.bFlag != 0 && r.clItemB.GetRareGrade() == 2) {
-        c->IncQuestPara(35);
+        c->SaveQuestCondition(35);
         RaisePersonFlag(*c->GetPersonInfo(), kRareExchangeFlagOffset);
     }
 }
@@ -160,7 +160,7 @@ void DoMsg_DBMSG_RESPONSE_CONVERTITEM(cltServer* server, const UI8* record) {
     if (!c) return;
     if (IsPersonItemSlot(r.siPosA)) c->PutItem(r.siPosA, r.clItemA);
     if (IsPersonItemSlot(r.siPosB)) c->PutItem(r.siPosB, r.clItemB);
-    if (r.clHead.siResult == 1) c->IncQuestPara(61);
+    if (r.clHead.siResult == 1) c->SaveQuestCondition(61);
 }
 
 // The service kinds of 358 and the entry each keeps in the person record: premium use, combat

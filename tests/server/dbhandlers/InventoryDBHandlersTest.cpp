@@ -284,19 +284,26 @@ TEST_F(InventoryDB, TheSmallerAnswers) {
     EXPECT_EQ(dbtest::BodyOf(sent[1]), sharedlayouts::RPBought(7, 8, 6004, 1));
     Db(Record(362, 188).Put<SI32>(8, 1).Put<SI32>(12, kPersonId).Put<SI16>(16, 24).Put(104, Item(6005, 1)));
     EXPECT_EQ(Slot(24).siUnique, 6005);
-    // an exchange with the rare flag: both slots, 320, and the quest event
+    // an exchange with the rare flag: both slots, 320, and the quest event, which fulfils the
+    // condition at once and saves it
     testsupport::GoingQuests quests;
-    quests.Take(kCharId, *Hero().GetPersonInfo(), 4, 35);
-    server->CurrentClock = 70000;  // past the quest save's first minute
+    quests.Take(kCharId, *Hero().GetPersonInfo(), 4, 35, 0, 3);
     cltItem rare = Item(6007, 1);
     rare.SetRareGrade(2);
     Db(Record(323, 216).Put<SI32>(8, 1).Put<SI32>(12, kCharId).Put<SI32>(16, kPersonId).Put<SI16>(20, 25)
            .Put(24, Item(6006, 1)).Put<SI16>(108, 26).Put(112, rare).Put<UI8>(208, 1));
     EXPECT_EQ(Slot(26).siUnique, 6007);
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{kMsgPersonItemChange, GAMEMSG_RESPONSE_EXCHANGEITEM}));
-    EXPECT_EQ(testsupport::GoingQuests::Count(*Hero().GetPersonInfo(), 4), 1);
+    EXPECT_EQ(testsupport::GoingQuests::Count(*Hero().GetPersonInfo(), 4), 3);
     EXPECT_EQ(DBSent(DBMSG_REQUEST_SETQUESTINFO).size(), 1u);
     EXPECT_EQ(reinterpret_cast<const UI8*>(Hero().GetPersonInfo())[182], 1);
+    // a whole conversion: both slots, and quest event 61 the same way
+    quests.Take(kCharId, *Hero().GetPersonInfo(), 5, 61, 0, 2);
+    Db(Record(335, 192, kCharId).Put<SI32>(8, 1).Put<SI32>(12, kPersonId).Put<SI16>(16, 27).Put(20, Item(6008, 1))
+           .Put<SI16>(104, 28).Put(108, Item(6009, 1)));
+    EXPECT_EQ(Slot(28).siUnique, 6009);
+    EXPECT_EQ(testsupport::GoingQuests::Count(*Hero().GetPersonInfo(), 5), 2);
+    EXPECT_EQ(DBSent(DBMSG_REQUEST_SETQUESTINFO).size(), 2u);
 }
 
 TEST_F(InventoryDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
