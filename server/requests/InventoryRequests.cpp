@@ -24,7 +24,7 @@ bool PassesMove(const cltSlotGuard& guard, SI32 from, SI32 to, bool exchange) {
     const cltItem& dest = guard.Item(to);
     if (source.siUnique <= 0) return false;
     if (!guard.MayHold(source, from, to)) return false;
-    return !exchange || dest.siUnique <= 0 || guard.MayHold(dest, to, from);
+    return !exchange || dest.siUnique <= 0 || guard.MayHoldInReturn(dest, to, from);
 }
 
 // An item leaving equipment: the changed equipment saved and the worn slots refreshed first.

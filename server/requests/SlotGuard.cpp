@@ -85,7 +85,11 @@ bool cltSlotGuard::LeavesBagEmpty(SI32 from, SI32 to) const {
 }
 
 bool cltSlotGuard::MayHold(const cltItem& item, SI32 from, SI32 to) const {
-    if (!IsSectionOpen(to) || !LeavesBagEmpty(from, to)) return false;
+    return LeavesBagEmpty(from, to) && MayHoldInReturn(item, from, to);
+}
+
+bool cltSlotGuard::MayHoldInReturn(const cltItem& item, SI32 from, SI32 to) const {
+    if (!IsSectionOpen(to)) return false;
     if (m_sender.uiDisguise == 1 && (to < kEquipSlots || from < kEquipSlots) && !IsAmmunition(item.siUnique)) return false;
     if (to >= kEquipSlots) return true;
     if (!CheckEquipPos(m_items, &item, to, m_sender.GetKind())) return false;

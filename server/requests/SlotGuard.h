@@ -59,6 +59,9 @@ public:
     // position's rule, the wearer's conditions, no sealed item and none whose days ran out, and
     // while transformed nothing but ammunition in or out of equipment.
     bool MayHold(const cltItem& item, SI32 from, SI32 to) const;
+    // The same for the other half of an exchange: the slot it leaves takes the moving item at once,
+    // so a worn bag given up there leaves its section to the bag that comes in.
+    bool MayHoldInReturn(const cltItem& item, SI32 from, SI32 to) const;
 
 private:
     cltServer* m_server;

@@ -146,6 +146,13 @@ TEST_F(InventoryRequest, SlotRulesRefuseMovesAndExchangesBothWays) {
     EXPECT_FALSE(refused(GAMEMSG_REQUEST_MOVEITEM, 15, 55));
     Put(60, kHerb, 1);
     EXPECT_TRUE(refused(GAMEMSG_REQUEST_MOVEITEM, 10, 20));
+    // another bag may take the worn one's place, the section staying under it; the worn bag
+    // given as the source of the exchange is refused as its move is
+    Put(20, kBag, 1);
+    Slot(20).uiDateYear = 10, Slot(20).uiDateMonth = 1, Slot(20).uiDateDay = 1;
+    EXPECT_FALSE(refused(GAMEMSG_REQUEST_EXCHANGEITEM, 20, 10));
+    EXPECT_TRUE(refused(GAMEMSG_REQUEST_EXCHANGEITEM, 10, 20));
+    Put(20, 0, 0);
     Put(60, 0, 0);
     EXPECT_FALSE(refused(GAMEMSG_REQUEST_MOVEITEM, 10, 20));
     // the horse's section needs a horse
