@@ -961,7 +961,6 @@ public:
     void ShowItemUseFailure(SI32 reason);
     // The whisper store: reject list, auto answer and the whisper lines waiting to go out.
     std::unique_ptr<cltPrivateChatManager> pclPrivateChatManager;
-    SI32 siWeaponSwapMark = 0;  // 2 once a weapon swap was asked for
     SI32 siPupilLevelLimit = 20;  // the teacher level, until the game server sends its own
 
     // ---- The in-game action pass and the clicks on the world (GameInput.cpp, WorldClicks.cpp) ----
@@ -977,6 +976,8 @@ public:
     virtual void DrawEditorTools(CSurface16& backBuffer) { (void)backBuffer; }
     // The pass's state and the mouse object; made on first use.
     cltGameInput& GetGameInput();
+    // The player's pending order becomes a stop: an order given before a weapon swap is not carried on.
+    void StopPendingOrder();
 
 private:
     std::unique_ptr<cltGameInput> m_pclGameInput;

@@ -10,7 +10,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
-#include "client/dialogtable/ActionPumpFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -21,6 +20,7 @@
 #include "common/protocol/Msg7300BoxOpen.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/menus/CNNewInventoryDlg.h"
 #include "dialogs/menus/notices/CNShowGetItemDlg.h"
 #include "dialogs/menus/present/CNTreasureBoxDlg.h"
 #include "dialogs/quest/boxes/CNOpenBigItemBoxDlg.h"
@@ -369,7 +369,7 @@ void MarkShown(cltClient* client, std::initializer_list<SI32> dialogs) {
 // The main inventory window's explanations that name a person are built again with the name now known.
 void RefreshInventory(cltClient* client) {
     if (!client->HasDialog(DLG_NEWINVENTORY0)) return;
-    if (auto* inventory = client->GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0)) inventory->RefreshCells();
+    if (auto* inventory = client->GetDialogAs<CNNewInventoryDlg>(DLG_NEWINVENTORY0)) inventory->Refresh();
 }
 
 void OnPersonNameById(cltClient* client, const UI8* msg) {

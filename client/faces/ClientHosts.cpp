@@ -70,7 +70,7 @@ public:
     const char* GetSelectedWorldName() const override { return kNoClientText; }
     SI32 GetPupilLevelLimit() const override { return 0; }
     SI32 GetServerNPCPriceRate(SI32) const override { return 0; }
-    void SetWeaponSwapMark(SI32) override {}
+    void StopPendingOrder() override {}
     void GetMapViewOrigin(SI32*, SI32*) const override {}
     CScreenShot* GetScreenShot() const override { return nullptr; }
     void ShowText(const char*, const char*) override {}
@@ -169,7 +169,7 @@ public:
     SI32 GetServerNPCPriceRate(SI32 index) const override {
         return index >= 0 && index < 3 ? m_client.siServerNPCPriceRate[index] : 0;
     }
-    void SetWeaponSwapMark(SI32 mark) override { m_client.siWeaponSwapMark = mark; }
+    void StopPendingOrder() override { m_client.StopPendingOrder(); }
     void GetMapViewOrigin(SI32* x, SI32* y) const override { m_client.GetMapViewOrigin(x, y); }
     CScreenShot* GetScreenShot() const override { return m_client.pclScreenShot.get(); }
     void ShowText(const char* title, const char* text) override { m_client.ShowText(title, text); }

@@ -28,7 +28,8 @@ public:
     virtual SI32 GetPupilLevelLimit() const = 0;
     // The NPC price rates 0..2 the server sent; 0.
     virtual SI32 GetServerNPCPriceRate(SI32 index) const = 0;
-    virtual void SetWeaponSwapMark(SI32 mark) = 0;
+    // The player's pending order becomes a stop (a weapon swap asks it); nothing without a client.
+    virtual void StopPendingOrder() = 0;
     // The map view's origin; both left as they are.
     virtual void GetMapViewOrigin(SI32* x, SI32* y) const = 0;
     virtual CScreenShot* GetScreenShot() const = 0;

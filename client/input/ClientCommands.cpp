@@ -151,7 +151,7 @@ void WeaponSwap(cltClient& client) {
     if (!armed || me->GetSwapFlag() == 1) return;
     cltMsg msg(kMsgWeaponSwap, 0);
     client.SendMsg(msg);
-    client.siWeaponSwapMark = 2;
+    client.StopPendingOrder();
 }
 
 void TeacherAndPupil(cltClient& client) {

@@ -89,6 +89,12 @@ cltGameInput& cltClient::GetGameInput() {
     return *m_pclGameInput;
 }
 
+void cltClient::StopPendingOrder() {
+    sPendingOrder& order = GetGameInput().clPendingOrder;
+    order = sPendingOrder();
+    order.siOrder = WORLD_ORDER_STOP;
+}
+
 void InstallWorldInput(cltClient* client) { client->GetGameInput(); }
 
 cltCharCommon* cltGameInput::Player() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/cltClient.h"
+#include "client/input/GameInput.h"
 #include "common/records/DialogIndexEntry.h"
 #include "common/records/DialogIndexMall.h"
 #include "common/records/DialogIndexMenus.h"
@@ -135,7 +136,7 @@ TEST_F(CommandsTest, TabWalksTheChatTabsWhileTheInputIsFocusedOrSwapsTheWeapons)
     EXPECT_EQ(chat->siSecondKeyCalls, 0);
     Press(VK_TAB);
     EXPECT_EQ(client->sent, (std::vector<std::vector<UI8>>{Message(315, Bytes())}));
-    EXPECT_EQ(client->Whole().siWeaponSwapMark, 2);
+    EXPECT_EQ(client->GetGameInput().clPendingOrder.siOrder, WORLD_ORDER_STOP);  // an order given before stops
     chat->bInputLineOpen = true;
     Press(VK_TAB, false, true);
     EXPECT_EQ(chat->siSecondKeyCalls, 1);

@@ -17,6 +17,7 @@
 #include "client/faces/SocialHost.h"
 #include "client/faces/StructuresHost.h"
 #include "client/faces/TradeHost.h"
+#include "client/input/GameInput.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/SentBodies.h"
 #include "common/records/DialogIndexMenus.h"
@@ -52,9 +53,9 @@ TEST_F(ClientHostsTest, TheFacesActOnTheMainClientAndAreNeutralWithoutOne) {
     client.SetGameState(GAMESTATE_CHAR_LIST);
     std::strcpy(client.szAccount, "someone");
     EntryHost().SetSelectedCharSlot(2);
-    EntryHost().SetWeaponSwapMark(2);
+    EntryHost().StopPendingOrder();
     EXPECT_EQ(client.siSelectedCharSlot, 2);
-    EXPECT_EQ(client.siWeaponSwapMark, 2);
+    EXPECT_EQ(client.GetGameInput().clPendingOrder.siOrder, WORLD_ORDER_STOP);
     EXPECT_EQ(EntryHost().GetCharSlotInfo(1), &client.clCharListInfo[1]);
     EXPECT_STREQ(EntryHost().GetAccount(), "someone");
     struct Case {
@@ -91,7 +92,7 @@ TEST_F(ClientHostsTest, TheFacesActOnTheMainClientAndAreNeutralWithoutOne) {
         EXPECT_STREQ(EntryHost().GetAccount(), "");
         EXPECT_EQ(ClientCore(), nullptr);
         EntryHost().SetSelectedCharSlot(0);
-        EntryHost().SetWeaponSwapMark(0);
+        EntryHost().StopPendingOrder();
         platform::SYSTEMTIME now{};
         now.wYear = 1999;
         DialogHost().GetServerTime(&now);
@@ -100,7 +101,6 @@ TEST_F(ClientHostsTest, TheFacesActOnTheMainClientAndAreNeutralWithoutOne) {
         EXPECT_EQ(MenusHost().SendChat(1, "hello"), 0);
     }
     EXPECT_EQ(client.siSelectedCharSlot, 2);
-    EXPECT_EQ(client.siWeaponSwapMark, 2);
 }
 
 // A typed request keeps its pair (type, size) whether or not a client sends it.

@@ -283,7 +283,7 @@ void CNCharStatusEquipDlg::ChangeWeapon() {
     if (person->clCharItem.clItem[2].siUnique <= 0 && person->clCharItem.clItem[8].siUnique <= 0) return;
     DialogHost().SendBytes(kMsgWeaponSwap, nullptr, 0);
     me->SetCurrentOrder(2);
-    EntryHost().SetWeaponSwapMark(2);
+    EntryHost().StopPendingOrder();
     m_siHeldSlot = -1;
 }
 

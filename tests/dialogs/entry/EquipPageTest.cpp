@@ -15,6 +15,7 @@
 #include "client/ClientHooks.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/DialogTable.h"
+#include "client/input/GameInput.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -277,10 +278,11 @@ TEST_F(EquipPageTest, WeaponSwapAsksOnlyArmedAndNotTransformed) {
     Press(Equip::ID_WEAPON);
     EXPECT_TRUE(client->sent.empty());
     MeChar().siTransformKind = 0;
+    client->GetGameInput().clPendingOrder.siOrder = WORLD_ORDER_MOVE;  // a walk ordered before
     Press(Equip::ID_WEAPON);
     EXPECT_EQ(Sent(), (Sends{{315, 5}}));
     EXPECT_EQ(MeChar().clCurrentOrder.uiKind, 2);
-    EXPECT_EQ(client->siWeaponSwapMark, 2);
+    EXPECT_EQ(client->GetGameInput().clPendingOrder.siOrder, WORLD_ORDER_STOP);
 }
 
 TEST_F(EquipPageTest, CostumeSwapNeedsTheFourPiecesAndNoExcludedOne) {
