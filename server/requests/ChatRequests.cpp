@@ -27,6 +27,9 @@
 
 namespace {
 
+// From this game-master level up to kGameMasterLevel, even slash lines are filtered.
+constexpr SI32 kFilteredGameMasterLevel = 90;
+
 enum : SI32 {
     CHAT_MAP_NOTICE = 3,
     CHAT_HEAD = 4,
@@ -272,8 +275,10 @@ void DoMsg_GAMEMSG_REQUEST_CHAT(cltServer* server, const UI8* msg, SI32 senderId
     cltCharServer* c = GetRequestSender(server, senderId);
     if (!c || !c->GetPersonInfo() || !line[0]) return;
     const bool slash = line[0] == '/';
-    // only a game master's commands pass unfiltered
-    if (!(slash && c->GetGMLevel() >= kGameMasterLevel))
+    // slash lines pass unfiltered, a player's being filtered by the client already, but for those of
+    // the game masters below level 100
+    const SI32 gm = c->GetGMLevel();
+    if (!(slash && (gm < kFilteredGameMasterLevel || gm >= kGameMasterLevel)))
         if (const CWordFilter* filter = MainManager<CWordFilter>(server)) filter->Filter(line);
     if (IsChatTooSoon(server, *c) || (c->clStatus.siStatus & kNoChatStatus)) return;
     const SI32 kind = MsgValue<UI16>(msg, kPacketHeaderSize + offsetof(sChatRequest, uiMode));

@@ -162,13 +162,15 @@ TEST_F(ChatRequest, SlashTWhispersByNameAndAnythingElseIsAMasterOrderForGameMast
     EXPECT_EQ(server->siUserLimit, 9);
 }
 
-TEST_F(ChatRequest, OnlyGameMastersOfLevel100SlashLinesPassTheFilterUnmasked) {
+// Slash lines pass the filter unmasked but for game masters of levels 90 to 99.
+TEST_F(ChatRequest, SlashLinesPassTheFilterUnmaskedButForGameMastersBelow100) {
     LoadFilter("BAD");
     servertest::OnlinePerson& to = Person(7, "Hearer");
     struct Case {
         SI16 gmLevel;
         std::string heard;
-    } cases[] = {{0, "Speakerso ***"}, {89, "Speakerso ***"}, {95, "Speakerso ***"}, {100, "Speakerso bad"}};
+    } cases[] = {{0, "Speakerso bad"}, {89, "Speakerso bad"}, {90, "Speakerso ***"}, {99, "Speakerso ***"},
+                 {100, "Speakerso bad"}};
     SI32 id = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gmLevel);
