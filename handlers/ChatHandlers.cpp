@@ -14,6 +14,7 @@
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/cltScreenMsg.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/MsgView.h"
@@ -192,6 +193,9 @@ void OnOpenWebPage(cltClient*, const UI8* msg) {
 }
 
 // A named line: "[name]text" over the heads; the name's length must fit its 20-byte area.
+// A named line over the game screen is yellow (0x00BBGGRR).
+constexpr UI32 kNamedLineYellow = 0xFFFF;
+
 void OnNamedLine(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI32 length = body.Get<SI32>(4);
@@ -202,7 +206,7 @@ void OnNamedLine(cltClient* client, const UI8* msg) {
     body.Text(kNamedLineTextAt + static_cast<UI32>(length), sizeof text - 1, text, sizeof text);
     char line[256];
     std::snprintf(line, sizeof line, "[%s]%s", name, text);
-    client->PostChatLine(line);
+    if (cltScreenMsg* head = MainManager<cltScreenMsg>(client)) head->SetMsg(line, nullptr, kNamedLineYellow, 0);
     // the chat window takes it too when asked, once the status bar is up
     if (body.Get<UI8>(8) == 0 || !client->GetDialog(DLG_STATUSBAR)) return;
     if (auto* chat = client->GetDialogAs<CNChatDlg>(DLG_CHAT)) chat->AddNotice(name, text);

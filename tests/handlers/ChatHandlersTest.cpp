@@ -239,6 +239,8 @@ TEST_F(Chat, NamedLinesNeedANameLengthInsideTheArea) {
     EXPECT_TRUE(HeadTexts().empty());
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NAMED_LINE).I32(0).I32(3).U8(0).Raw("Kimhi", 5).U8(0));
     EXPECT_EQ(HeadTexts(), std::vector<std::string>{"[Kim]hi"});
+    const cltScreenMsg* head = MainManager<cltScreenMsg>(client.get());
+    EXPECT_EQ(head->GetMsgColor(head->GetMsgCount() - 1), 0xFFFFu);  // yellow
     // the chat window's flag: the line goes there too once the status bar exists
     const auto flagged = [] { return MsgBuilder(GAMEMSG_RESPONSE_NAMED_LINE).I32(0).I32(3).U8(1).Raw("Kimhi", 5).U8(0); };
     Dispatch(flagged());
