@@ -24,7 +24,8 @@ constexpr const char* kLayout = "NInterface/Data/DLG_NLogin.ddf";
 constexpr const char* kDialogEntry = "dialog_Login";
 constexpr const char* kCheckLogFile = "./Config/CheckLog.dat";
 constexpr const char* kLogFile = "./Log.Dat";
-constexpr UI32 kKnownAreas = 0xFF;
+// The editions laid out alike: every known one but Taiwan (16), which takes the other place and colours.
+constexpr UI32 kKnownAreas = 0xFF & ~ConstServiceArea_Taiwan;
 constexpr SI32 kRefusalText = 3378;
 constexpr UI32 kBoxColor = InterfaceRGB(24, 42, 89);
 constexpr UI32 kWhite = InterfaceRGB(255, 255, 255);

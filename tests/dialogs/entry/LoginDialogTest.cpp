@@ -185,6 +185,25 @@ TEST_F(LoginDialogTest, TheChinaEditionLowerCasesThePasswordAndTheQztEditionHide
 
 // A login on its way still says how it goes and why it stopped; only a publisher login, which
 // goes on without the dialog, leaves it hidden.
+// The editions' places and colours: Taiwan, like an unknown one, takes the other place and white boxes.
+TEST_F(LoginDialogTest, EachEditionTakesItsPlaceAndColours) {
+    struct Case {
+        UI32 area;
+        SI16 x, y;
+        bool white;
+    } cases[] = {{ConstServiceArea_English, 309, -8, false}, {ConstServiceArea_Korea, 309, -8, false},
+                 {ConstServiceArea_Taiwan, 400, 270, true}, {0, 400, 270, true}};
+    for (const Case& c : cases) {
+        client->uiServiceArea = c.area;
+        CNLoginDlg login;
+        login.Create();
+        EXPECT_EQ(login.m_siX, c.x) << c.area;
+        EXPECT_EQ(login.m_siY, c.y) << c.area;
+        EXPECT_EQ(login.GetAccountBox()->m_uiTextColor == InterfaceRGB(255, 255, 255), c.white) << c.area;
+    }
+    client->uiServiceArea = ConstServiceArea_English;
+}
+
 TEST_F(LoginDialogTest, ALoginMessageShowsWhileTheClientHoldsItsCredentialsButNotInAPublisherMode) {
     CNLoginDlg* login = Login();
     ASSERT_NE(login, nullptr);
