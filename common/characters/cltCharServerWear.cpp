@@ -92,7 +92,9 @@ void cltCharServer::WearSummonEquip(SI16 pos, SI32 amount) {
     cltItemList15* equip = IsEquipPosition(pos) ? SummonEquipment() : nullptr;
     if (!equip) return;
     cltItem& item = equip->clItem[pos];
-    if (item.siUnique > 0 && item.WearCrystals(amount)) MarkEquipChanged(pos);
+    if (item.siUnique <= 0 || !item.WearCrystals(amount)) return;
+    MarkEquipChanged(pos);
+    clStep.bStepFlag = 1;  // a summon's changed mark: its periodic save writes the marked positions
 }
 
 void cltCharServer::WearSummonWeapon(SI32 amount) { WearSummonEquip(siEquipSlot[0], amount); }

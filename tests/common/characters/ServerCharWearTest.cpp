@@ -93,6 +93,7 @@ TEST_F(ServerCharWearTest, ASummonWearsItsOwnersStoredEquipmentOnlyWhileTheOwner
         s->WearSummonArmour(2);
         EXPECT_EQ(equip->clItem[5].clCrystal[0].siDurability, online ? 8 : 10) << online;
         EXPECT_EQ(s->clStep.bEquipDirty[5], online ? 1 : 0) << online;
+        EXPECT_EQ(s->clStep.bStepFlag, online ? 1 : 0) << "the summon's changed mark, which its save waits for";
         EXPECT_EQ(owner->clStep.bEquipChanged, 0) << "the summon's own flags";
         platform::ClearGameRandScript();
     }
