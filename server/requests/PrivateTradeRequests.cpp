@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/characters/cltSlotList.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg5000PrivateTrade.h"
@@ -180,12 +181,8 @@ bool OfferStillHeld(cltServer* server, cltCharServer& owner, const cltItem& offe
 
 const cltHorse* CurrentHorse(cltCharServer& c) { return Person(c).clHorseInfo.GetCurrentHorse(); }
 
-SI16 FreeHorsePlace(cltCharServer& c) {
-    const cltPersonHorseInfo& horses = Person(c).clHorseInfo;
-    for (SI16 i = 0; i < MAX_HORSE_PER_PERSON; ++i)
-        if (horses.clHorse[i].siHorseType == 0) return i;
-    return -1;
-}
+// The place a horse that comes in takes: only the first without the five-horse switch.
+SI16 FreeHorsePlace(cltCharServer& c) { return static_cast<SI16>(cltSlotList::FindEmptySlot(Person(c).clHorseInfo)); }
 
 cltHouseManager* Houses(cltServer* server) { return MainManager<cltHouseManager>(server); }
 

@@ -333,12 +333,23 @@ TEST_F(PrivateTradeRequest, AnOfferMovedIntoTheShopOrHorsesOfOneNameStopTheExcha
     }
     Send(kA, GAMEMSG_REQUEST_PRIVATETRADE_SETHORSE, Body(10).Put<SI16>(8, 0).bytes);
     Send(kB, GAMEMSG_REQUEST_PRIVATETRADE_SETHORSE, Body(10, kA).Put<SI16>(8, 0).bytes);
-    Info(a).clHorseInfo.clHorse[1].siHorseType = 0;  // room on both sides
+    Info(a).clHorseInfo.clHorse[1].siHorseType = 0;
+    // one horse place a person without the five-horse switch: no room, both acceptances cleared
     Take();
     server->uiFrame = 300;
     Accept(kA, Counter());
     server->uiFrame = 400;
     Accept(kB, Counter());
+    EXPECT_FALSE(Accepted(kPersonA, kPersonB));
+    EXPECT_FALSE(Accepted(kPersonB, kPersonA));
+    ASSERT_NE(trades->FindTrade(index, serial), nullptr);
+    server->SetCountrySwitch(Switch_Can5Horse, true);  // room on both sides
+    Take();
+    server->uiFrame = 500;
+    Accept(kA, Counter());
+    server->uiFrame = 600;
+    Accept(kB, Counter());
+    server->SetCountrySwitch(Switch_Can5Horse, false);
     const Sent s = Take();
     EXPECT_NE(Find(s.a, GAMEMSG_RESPONSE_PRIVATETRADE_CANCEL), nullptr);
     EXPECT_EQ(trades->FindTrade(index, serial), nullptr);
