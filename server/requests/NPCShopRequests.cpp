@@ -38,7 +38,6 @@ constexpr SI32 kElectionStump = 24080;
 constexpr SI32 kDatedGoods = 7615;
 constexpr SI32 kRequestIntervalMs = 1000;
 constexpr SI32 kFeeDivisor = 10;
-constexpr SI16 kNPCMakeFeeReason = 33;
 constexpr SI32 kNPCMakeMaxLevel = 30;
 constexpr SI32 kBeginnerWeaponReason = 25;
 // The person record's byte that the gift answer of reason 25 raises.
@@ -236,9 +235,8 @@ void DoMsg_GAMEMSG_REQUEST_MANUFACTURENPC(cltServer* server, const UI8* msg, SI3
     order.siItemUnique = static_cast<SI16>(unique);
     order.siItemNum = 1;
     order.bServiceMake = 1;
-    if (!MakeItem(server, *c, order) || fee <= 0) return;
-    const sDBRequest_ChangeMoney charge(c->GetPersonID(), static_cast<SI16>(senderId), kNPCMakeFeeReason, -fee);
-    SendDBRequest(server, 0, &charge);
+    // the fee goes with the making's own request when it ends, taken only for an item made
+    MakeItem(server, *c, order);
 }
 
 void DoMsg_GAMEMSG_REQUEST_BEGINNERWEAPON(cltServer* server, const UI8* msg, SI32 senderId) {

@@ -310,12 +310,8 @@ TEST_F(NPCShopRequest, TheManufactureNPCMakesBeginnersWeaponsForATenthOfThePrice
     ask(kAxe);
     EXPECT_EQ(C().bTimedState, 1);
     EXPECT_EQ(C().clTimedRecord.bServiceMake, 1);
-    std::vector<Bytes> charges;
-    for (const Bytes& r : DB())
-        if (GetPacketType(r.data()) == DBMSG_REQUEST_CHANGEMONEY) charges.push_back(r);
-    ASSERT_EQ(charges.size(), 1u);
-    EXPECT_EQ(At<SI32>(charges[0], 8), 501);
-    EXPECT_EQ(At<SI64>(charges[0], 16), -500);
+    // no money moves at the start: the making's request carries the fee once the item is made
+    for (const Bytes& r : DB()) EXPECT_NE(GetPacketType(r.data()), DBMSG_REQUEST_CHANGEMONEY);
 }
 
 }  // namespace
