@@ -359,7 +359,7 @@ bool cltKillRewards::IsNewYearEventPeriod(UI32 serviceArea, const platform::SYST
 bool cltKillRewards::HuntAndInstance(const cltCharCommon& k, const cltItem& item) {
     const SI64 value = ItemPrice(item.siUnique) * item.GetItemNum();
     if (InHuntingGround(k) && Rand() % 5 == 0 && value != 0) {
-        siHuntEarnings[k.GetMapIndex() - KILLREWARD_FIRST_HUNT_MAP] += value;
+        MainService<cltServerCore>().AddHuntEarnings(k.GetMapIndex() - KILLREWARD_FIRST_HUNT_MAP, value);
         return true;
     }
     if (m_world.MapFlagC(k.GetMapIndex())) {

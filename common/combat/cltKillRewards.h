@@ -38,8 +38,6 @@ public:
     virtual ~cltKillRewards() = default;
 
     sKillRewardSettings clSettings;
-    // The villages' hunting-ground earnings (village = map - 200).
-    SI64 siHuntEarnings[KILLREWARD_HUNT_MAPS] = {};
     // The drop value reported to each map's instance record.
     std::vector<std::pair<SI32, SI64>> clInstanceReports;
 

@@ -60,6 +60,9 @@ public:
     virtual void AddMoneyCount(SI32 kind, SI64 amount) = 0;
     // The hunting grounds' usage counters: the entries and the reference count.
     virtual void GetHuntUsage(SI32& entries, SI32& reference) = 0;
+    // A monster drop made in the village's hunting ground turned into the ground's earnings, which
+    // its periodic pass hands to the database.
+    virtual void AddHuntEarnings(SI32 village, SI64 amount) = 0;
     // Whether the world money's orders may decay.
     virtual bool IsWorldMoneyDecayOn() = 0;
     // The server event's state (0 none).
@@ -188,6 +191,7 @@ public:
     void CountRent(SI32) override {}
     void AddMoneyCount(SI32, SI64) override {}
     void GetHuntUsage(SI32& entries, SI32& reference) override { entries = reference = 0; }
+    void AddHuntEarnings(SI32, SI64) override {}
     bool IsWorldMoneyDecayOn() override { return false; }
     SI32 GetServerEventState() override { return 0; }
     void SendServerResponse(SI32, SI32, SI32, SI32) override {}

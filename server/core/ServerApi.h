@@ -368,6 +368,7 @@ public:
     void CountRent(SI32 village) override;
     void AddMoneyCount(SI32 kind, SI64 amount) override { clMoneyFlow.Add(kind, amount); }
     void GetHuntUsage(SI32& entries, SI32& reference) override;
+    void AddHuntEarnings(SI32 village, SI64 amount) override;
     bool IsWorldMoneyDecayOn() override { return bWorldMoneyDecay; }
     SI32 GetServerEventState() override;
     void StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) override;

@@ -44,6 +44,7 @@
 #include "common/systems/cltFeastManager.h"
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltGuildWarReserve.h"
+#include "common/systems/cltHuntManager.h"
 #include "common/systems/cltNPCGroupManager.h"
 #include "common/systems/cltPVPLeagueManager.h"
 #include "common/systems/cltServerEventManager.h"
@@ -938,6 +939,11 @@ void cltServer::CountRent(SI32 village) {
 void cltServer::GetHuntUsage(SI32& entries, SI32& reference) {
     entries = siHuntUsageEntries;
     reference = siHuntUsageReference;
+}
+
+void cltServer::AddHuntEarnings(SI32 village, SI64 amount) {
+    cltHuntManager* hunts = MainManager<cltHuntManager>(this);
+    if (cltHuntUnit* unit = hunts ? hunts->GetHuntUnit(village) : nullptr) unit->Hunt()->siIncome += amount;
 }
 
 SI32 cltServer::GetServerEventState() {

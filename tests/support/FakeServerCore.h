@@ -149,6 +149,8 @@ public:
         entries = huntEntries;
         reference = huntReference;
     }
+    std::vector<std::pair<SI32, SI64>> huntEarnings;
+    void AddHuntEarnings(SI32 village, SI64 amount) override { huntEarnings.emplace_back(village, amount); }
     bool worldMoneyDecay = false;
     bool IsWorldMoneyDecayOn() override { return worldMoneyDecay; }
     SI32 serverEventState = 0;

@@ -24,6 +24,7 @@
 #include "platform/SystemTime.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/GiftItems.h"
+#include "tests/support/FakeServerCore.h"
 
 using namespace chartest;
 
@@ -311,6 +312,8 @@ TEST_F(KillRewardsTest, TheFourLeafBuffDoublesTheDropAndPaysAHundredfoldOnTheClo
 }
 
 TEST_F(KillRewardsTest, OneHuntingGroundDropInFiveBecomesTheVillagesEarnings) {
+    testsupport::FakeServerCore core;
+    using Earnings = std::vector<std::pair<SI32, SI64>>;
     rewards->dropCount = 3;
     rewards->price = 7;
     Char(1, KIND_HERO, 10, 212);
@@ -318,7 +321,7 @@ TEST_F(KillRewardsTest, OneHuntingGroundDropInFiveBecomesTheVillagesEarnings) {
     Script({0});
     rewards->GetItem(1, 8500);
     ExpectAllDrawn();
-    EXPECT_EQ(rewards->siHuntEarnings[12], 21);
+    EXPECT_EQ(core.huntEarnings, (Earnings{{12, 21}}));  // village 12's, the price times the count
     EXPECT_TRUE(rewards->handed.empty());
     Script({4});
     rewards->GetItem(1, 8500);
@@ -328,7 +331,7 @@ TEST_F(KillRewardsTest, OneHuntingGroundDropInFiveBecomesTheVillagesEarnings) {
     Script({0});
     rewards->GetItem(1, 8500);
     EXPECT_EQ(rewards->handed.size(), 2u);
-    EXPECT_EQ(rewards->siHuntEarnings[12], 21);
+    EXPECT_EQ(core.huntEarnings, (Earnings{{12, 21}}));
 }
 
 // The big raccoon's drop is told to everybody as a treasure notice of kind 3 with its text; the kite

@@ -16,6 +16,8 @@
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltGuildManager.h"
+#include "NLib/Services.h"
+#include "common/services/ServerCore.h"
 #include "common/systems/cltHuntManager.h"
 #include "server/requests/HuntRequests.h"
 #include "tests/server/requests/support/RequestHarness.h"
@@ -74,6 +76,14 @@ protected:
     cltItemManager* items = nullptr;
     servertest::OnlinePerson* p = nullptr;
 };
+
+// A hunting ground's drop turned into money waits in the ground's earnings for its periodic pass.
+TEST_F(HuntRequest, TheGroundsEarningsTakeTheDropsTurnedIntoMoney) {
+    MainService<cltServerCore>().AddHuntEarnings(kVillage, 21);
+    MainService<cltServerCore>().AddHuntEarnings(kVillage, 4);
+    MainService<cltServerCore>().AddHuntEarnings(kVillage + 1, 9);  // no hunting ground there
+    EXPECT_EQ(Part().siIncome, 25);
+}
 
 TEST_F(HuntRequest, OnlyTheOwnVillagesReadyGroundIsEntered) {
     Part().clMonster[0] = {kWolf, 5, 10};
