@@ -504,7 +504,8 @@ void cltKillRewards::PartyGetItem(SI32 killerId, SI32 targetId, const cltPartyMe
     if (!k || !t || !members) return;
     if (!IsPerson(*k) || IsPerson(*t) || LeavesNothing(*t)) return;
     cltItem item;
-    const bool dropped = RollDrop(*t, &item);
+    // nothing dropped: only the capture roll, whoever of the party stands near
+    if (!RollDrop(*t, &item)) return Capture(*k, *t);
     SI32 ids[MAX_PARTY_MEMBER] = {};
     SI32 n = 0;
     SI64 luck = 0, level = 0, strength = 0;
@@ -523,7 +524,7 @@ void cltKillRewards::PartyGetItem(SI32 killerId, SI32 targetId, const cltPartyMe
         strength += Strength(*c);
     }
     if (n == 0) return;
-    if (dropped) {
+    {
         SI32 count = item.GetItemNum() + CountBonus(static_cast<SI32>(luck / n));
         if (level / n > 30) count = StrengthRule(count, static_cast<SI32>(strength / n), Strength(*t));
         item.SetItemNum(count);

@@ -471,4 +471,22 @@ TEST_F(KillRewardsTest, APartyWithoutAQualifyingMemberGetsNoDropAndNoCapture) {
     EXPECT_TRUE(Gives(1).empty());
 }
 
+// With no drop the capture roll runs alone, whether or not a member stands near.
+TEST_F(KillRewardsTest, APartyKillWithoutADropStillRollsTheCapture) {
+    rewards->dropCount = 0;
+    kinds->GetKindInfo(KIND_WOLF)->siCaptureMinLevel = 1;
+    kinds->GetKindInfo(KIND_WOLF)->siCaptureBaseRate = 10000;
+    rewards->captureItems[KIND_WOLF] = 6100;
+    Char(1, KIND_HERO);
+    world.capture[1] = 5;
+    Char(8500, KIND_WOLF);
+    cltPartyMemberEntry members[MAX_PARTY_MEMBER];
+    members[0] = {true, 11, 1};  // another person's entry: no member qualifies for a drop
+    Script({0});
+    rewards->PartyGetItem(1, 8500, members);
+    ExpectAllDrawn();
+    EXPECT_TRUE(rewards->handed.empty());
+    EXPECT_EQ(Gives(1), std::vector<std::string>{"Gift 6100 1 1"});
+}
+
 }  // namespace
