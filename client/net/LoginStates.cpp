@@ -110,7 +110,7 @@ void cltClient::Action() {
     if (uiServiceArea == ConstServiceArea_Korea && GetGameState() == GAMESTATE_IN_GAME &&
         CurrentClock - uiPlayTimeStamp >= kPlayTimeIntervalMs) {
         uiPlayTimeStamp = CurrentClock;
-        StartPlayTimeNotice();
+        StartPlayTimeNotice(1);  // in game lower down, clear of the panels at the top
     }
 
     // 4. before the game, the login screen

@@ -368,6 +368,9 @@ TEST_F(LoginStates, InGameTheStepsRunWithAMapAndThePlayTimeNoticeIsHourlyInKorea
         Pass();
         Pass();
         EXPECT_EQ(client->clFrame.bPlayTimeShown ? 1 : 0, c.notices) << c.area << " " << c.after;
+        if (c.notices) {
+            EXPECT_EQ(client->clFrame.siPlayTimePos, 1) << "in game it shows 225 pixels down";
+        }
     }
     EXPECT_EQ(client->uiPlayTimeStamp, kStart);  // the English edition leaves the timer alone
 }
