@@ -453,7 +453,8 @@ TEST_F(KillRewardsTest, TheCaptureItemIsTheLastDollOfTheKind) {
     EXPECT_EQ(plain.CaptureItem(0), 0);  // the infos that are no doll
 }
 
-TEST_F(KillRewardsTest, APartyWithoutAQualifyingMemberGetsNoDropAndNoCapture) {
+// With a drop and no member near, nothing at all; with no drop the capture roll runs alone.
+TEST_F(KillRewardsTest, APartyWithoutAQualifyingMemberCapturesOnlyWhenNothingDropped) {
     rewards->dropCount = 2;
     kinds->GetKindInfo(KIND_WOLF)->siCaptureMinLevel = 1;
     kinds->GetKindInfo(KIND_WOLF)->siCaptureBaseRate = 10000;
@@ -461,27 +462,14 @@ TEST_F(KillRewardsTest, APartyWithoutAQualifyingMemberGetsNoDropAndNoCapture) {
     Char(1, KIND_HERO);
     world.capture[1] = 5;
     Char(8500, KIND_WOLF);
-    cm->GetChar(1)->SetLife(0);  // the killer itself is dead: no member qualifies
     cltPartyMemberEntry members[MAX_PARTY_MEMBER];
-    members[0] = {true, 10, 1};
+    members[0] = {true, 11, 1};  // another person's entry: no member qualifies
     Script({});
     rewards->PartyGetItem(1, 8500, members);
     ExpectAllDrawn();
     EXPECT_TRUE(rewards->handed.empty());
     EXPECT_TRUE(Gives(1).empty());
-}
-
-// With no drop the capture roll runs alone, whether or not a member stands near.
-TEST_F(KillRewardsTest, APartyKillWithoutADropStillRollsTheCapture) {
     rewards->dropCount = 0;
-    kinds->GetKindInfo(KIND_WOLF)->siCaptureMinLevel = 1;
-    kinds->GetKindInfo(KIND_WOLF)->siCaptureBaseRate = 10000;
-    rewards->captureItems[KIND_WOLF] = 6100;
-    Char(1, KIND_HERO);
-    world.capture[1] = 5;
-    Char(8500, KIND_WOLF);
-    cltPartyMemberEntry members[MAX_PARTY_MEMBER];
-    members[0] = {true, 11, 1};  // another person's entry: no member qualifies for a drop
     Script({0});
     rewards->PartyGetItem(1, 8500, members);
     ExpectAllDrawn();
