@@ -195,6 +195,16 @@ void cltQuestionDesk::DeleteQuestion(cltCharServer& of, bool answer) {
     if (answer) Respond(of, SUB_DELETED);
 }
 
+void cltQuestionDesk::OnPersonLeave(SI32 personId) {
+    if (personId <= 0) return;
+    if (sQuestion* q = FindMutable(personId)) *q = sQuestion{};
+    for (sQuestion& q : m_questions)
+        if (q.siPersonId > 0 && q.siAnswerer == personId) {
+            q.siAnswerer = 0;
+            break;
+        }
+}
+
 void cltQuestionDesk::ReleaseQuestion(cltCharServer& sender) {
     for (sQuestion& q : m_questions)
         if (q.siPersonId > 0 && q.siAnswerer == sender.GetPersonID()) q.siAnswerer = 0, q.bAnswered = 0;

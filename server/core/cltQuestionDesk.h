@@ -39,6 +39,9 @@ public:
     void RateAnswer(bool satisfied, SI32 answerer, SI32 senderId);
     void DeleteQuestion(cltCharServer& of, bool answer);
     void ReleaseQuestion(cltCharServer& sender);
+    // A person left the game: its question goes without a word, and the first question it had taken
+    // is free for another to take.
+    void OnPersonLeave(SI32 personId);
 
     const sQuestion* Find(SI32 personId) const;
     SI32 GetDailyCount(SI32 personId) const;

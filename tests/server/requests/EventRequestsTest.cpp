@@ -455,6 +455,24 @@ TEST_F(QuestionDeskRequest, OnlyTheQuestionerDeletesAndOnlyTheTakerAnswersOnce) 
     EXPECT_EQ(Subs(asker), (std::vector<SI16>{5}));
 }
 
+// A person who leaves the game takes its question with it, without a word, and frees the one it took.
+TEST_F(QuestionDeskRequest, ALeaverTakesItsQuestionAlongAndFreesTheOneItTook) {
+    servertest::OnlinePerson& asker = Person(5, "Asker");
+    Person(6, "Helper");
+    servertest::OnlinePerson& other = Person(7, "Other");
+    Ask(5, "How");
+    Ask(7, "Why");
+    Subs(asker), Subs(other);
+    Send(6, GAMEMSG_REQUEST_QNA_TAKEQUESTION, ToPerson(1005));
+    server->LeaveServerLists(6, 1006, 0);  // the helper leaves: another may take the question
+    Send(7, GAMEMSG_REQUEST_QNA_TAKEQUESTION, ToPerson(1005));
+    EXPECT_EQ(Received(other, 8157).size(), 1u);
+    server->LeaveServerLists(5, 1005, 0);
+    EXPECT_EQ(server->clQuestionDesk.Find(1005), nullptr);
+    EXPECT_TRUE(Subs(asker).empty());
+    EXPECT_NE(server->clQuestionDesk.Find(1007), nullptr);
+}
+
 TEST_F(QuestionDeskRequest, TheDailyCountIsTheCharactersFlagThatTheDatabaseKeeps) {
     servertest::OnlinePerson& asker = Person(5, "Asker");
     asker.character.clAnswers.uiCharFlag = 5;  // as the log-in restored it

@@ -73,6 +73,10 @@ TEST_F(TeacherRequest, AFullListTakesOnlyAStrongerTeacherInPlaceOfThePresentWeak
 
     Send(2, GAMEMSG_REQUEST_TEACHERREGISTER, BodyBuilder(2).bytes);
     EXPECT_FALSE(Listed(2));
+    // a teacher who leaves the game leaves the list
+    server->LeaveServerLists(10, 1010, 0);
+    EXPECT_FALSE(Listed(10));
+    EXPECT_TRUE(Listed(12));
 }
 
 TEST_F(TeacherRequest, TheListNeedsLevel20OutsideJapanAndIsSentWhole) {
