@@ -368,7 +368,6 @@ void MarkShown(cltClient* client, std::initializer_list<SI32> dialogs) {
 
 // The main inventory window's explanations that name a person are built again with the name now known.
 void RefreshInventory(cltClient* client) {
-    if (!client->HasDialog(DLG_NEWINVENTORY0)) return;
     if (auto* inventory = client->GetDialogAs<CNNewInventoryDlg>(DLG_NEWINVENTORY0)) inventory->Refresh();
 }
 

@@ -524,37 +524,35 @@ void cltKillRewards::PartyGetItem(SI32 killerId, SI32 targetId, const cltPartyMe
         strength += Strength(*c);
     }
     if (n == 0) return;
-    {
-        SI32 count = item.GetItemNum() + CountBonus(static_cast<SI32>(luck / n));
-        if (level / n > 30) count = StrengthRule(count, static_cast<SI32>(strength / n), Strength(*t));
-        item.SetItemNum(count);
-        if (!HuntAndInstance(*k, item)) {
-            bool lost = false;
-            const bool roll = t->GetOwnKindInfo() && t->GetOwnKindInfo()->siBaseLevel > 0;
-            const SI32 claim = ClaimReceiver(*t, false, roll, &lost);
-            if (lost) return;
-            const bool inParty = claim == 0 || std::find(ids, ids + n, claim) != ids + n;
-            SI32 receiver = claim;
-            if (inParty) {
-                switch (k->siPartyIndex > 0 ? PartyItemRule(k->siPartyIndex) : 0) {
-                    case 1: {
-                        const SI32 next = NextItemTaker(k->siPartyIndex, ids, n);
-                        receiver = next < 1 ? killerId : next;
-                        break;
-                    }
-                    case 2: receiver = killerId; break;
-                    case 3: receiver = ids[Rand() % n]; break;
-                    default: receiver = 0; break;
+    SI32 count = item.GetItemNum() + CountBonus(static_cast<SI32>(luck / n));
+    if (level / n > 30) count = StrengthRule(count, static_cast<SI32>(strength / n), Strength(*t));
+    item.SetItemNum(count);
+    if (!HuntAndInstance(*k, item)) {
+        bool lost = false;
+        const bool roll = t->GetOwnKindInfo() && t->GetOwnKindInfo()->siBaseLevel > 0;
+        const SI32 claim = ClaimReceiver(*t, false, roll, &lost);
+        if (lost) return;
+        const bool inParty = claim == 0 || std::find(ids, ids + n, claim) != ids + n;
+        SI32 receiver = claim;
+        if (inParty) {
+            switch (k->siPartyIndex > 0 ? PartyItemRule(k->siPartyIndex) : 0) {
+                case 1: {
+                    const SI32 next = NextItemTaker(k->siPartyIndex, ids, n);
+                    receiver = next < 1 ? killerId : next;
+                    break;
                 }
+                case 2: receiver = killerId; break;
+                case 3: receiver = ids[Rand() % n]; break;
+                default: receiver = 0; break;
             }
-            if (cltCharCommon* r = Server(receiver)) {
-                SI32 c = static_cast<SI32>(r->ApplyTiredRate(item.GetItemNum()));
-                if (HasBuff(*r, 12)) c *= 2;
-                if (c > 0) {
-                    item.SetItemNum(c);
-                    CountDrop(item, c);
-                    HandOverDropItem(*r, *t, item, 1);
-                }
+        }
+        if (cltCharCommon* r = Server(receiver)) {
+            SI32 c = static_cast<SI32>(r->ApplyTiredRate(item.GetItemNum()));
+            if (HasBuff(*r, 12)) c *= 2;
+            if (c > 0) {
+                item.SetItemNum(c);
+                CountDrop(item, c);
+                HandOverDropItem(*r, *t, item, 1);
             }
         }
     }
