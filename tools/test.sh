@@ -11,20 +11,25 @@
 #      at its full count, which only an optimised build runs.
 # The GCC builds treat a warning as an error, so they stay quiet.
 # JOBS (default: the number of cores) caps the build jobs and the fuzz targets run at once.
+# PRUNE=1 removes each step's build folder once the step ends, so that the disk holds one at a time
+# (CI sets it; a developer keeps the folders for the next incremental build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 JOBS=${JOBS:-$(nproc)}
 FUZZ_BUDGET=${FUZZ_BUDGET:-240}
+PRUNE=${PRUNE:-0}
+case $PRUNE in 0 | 1) ;; *) echo "PRUNE must be 0 or 1" >&2; exit 2 ;; esac
 for v in JOBS FUZZ_BUDGET; do
   case ${!v} in '' | *[!0-9]* | 0) echo "$v must be a positive whole number" >&2; exit 2 ;; esac
 done
 
 failed=()
-# Runs one step's function; its first failing command ends the step, not the script.
+# Runs one step's function in its build folder; its first failing command ends the step, not the
+# script.
 step() {
-  local name=$1 start=$SECONDS code=0
-  shift
+  local name=$1 tree=$2 start=$SECONDS code=0
+  shift 2
   printf '\n==== %s\n' "$name"
   # the subshell keeps -e inside the step, a failure ends the step alone (under || it would not)
   set +e
@@ -36,6 +41,9 @@ step() {
   else
     printf '==== %s: FAILED (exit %d) after %d s\n' "$name" "$code" $((SECONDS - start))
     failed+=("$name")
+  fi
+  if [ "$PRUNE" -eq 1 ]; then
+    rm -rf "$tree"
   fi
 }
 
@@ -96,10 +104,10 @@ release_runs() {
   build/release/tests/tests_nlib --gtest_filter='LinkRoundTrip.*' --gtest_brief=1
 }
 
-step "unit tests (ASan/UBSan)" unit_tests
-step "network and queue suites (ThreadSanitizer)" tsan_suites
-step "fuzz targets" fuzz_targets
-step "Release: benchmark smoke runs and the full link round trip" release_runs
+step "unit tests (ASan/UBSan)" build/test unit_tests
+step "network and queue suites (ThreadSanitizer)" build/tsan tsan_suites
+step "fuzz targets" build/fuzz fuzz_targets
+step "Release: benchmark smoke runs and the full link round trip" build/release release_runs
 
 printf '\n'
 if [ ${#failed[@]} -gt 0 ]; then
