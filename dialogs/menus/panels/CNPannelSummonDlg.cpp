@@ -21,10 +21,9 @@
 namespace {
 constexpr SI32 kSummonSkill = 22;
 constexpr SI32 kSummonVariantSwitch = 122;
-constexpr SI32 kSummonVariantOffset = 400;
 
-// A summon's stamina: the record's 16-bit value after its level.
-SI32 Stamina(const sSummon& s) { return s.clIP.siBonus; }
+// A summon's stamina lives in its ability record's luck value.
+SI32 Stamina(const sSummon& s) { return s.clIP.clBA.siLuk; }
 
 double Ratio(SI64 value, SI64 maximum) {
     if (maximum <= 0) return 0;
@@ -66,14 +65,14 @@ void CNPannelSummonDlg::SetCoolTime(SI32 ms) {
     m_siCoolTimeStart = client ? static_cast<SI32>(client->CurrentClock) : 0;
 }
 
-SI32 CNPannelSummonDlg::DrawnKind(const sSummon& summon) {
+const cltKindInfo* CNPannelSummonDlg::DrawnKindInfo(const sSummon& summon) {
     const SI32 kind = summon.siKind;
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
-    if (kind < 1 || kind > 399 || !kinds) return 0;
+    if (kind < 1 || kind > 399 || !kinds) return nullptr;
+    // with the summons' own table, a summon is drawn from its kind's summon form
     cltCommonLogic* client = ClientLogic();
-    if (client && client->IsCountrySwitch(kSummonVariantSwitch))
-        return kinds->GetKindInfo(kind + kSummonVariantOffset) ? kind + kSummonVariantOffset : 0;
-    return kinds->GetKindInfo(kind) ? kind : 0;
+    if (client && client->IsCountrySwitch(kSummonVariantSwitch)) return kinds->GetSummonKindInfo(kind);
+    return kinds->GetKindInfo(kind);
 }
 
 void CNPannelSummonDlg::CheckSummons() {
@@ -93,7 +92,7 @@ SI32 CNPannelSummonDlg::OutSlot() const {
     SI32 out = -1;
     for (SI32 i = 0; i < 3 && person && m_clBar.IsLoaded(); ++i) {
         const sSummon* s = person->clSummonInfo.GetSummon(i);
-        if (s && s->uiValueA == 1 && DrawnKind(*s)) out = i;
+        if (s && s->uiValueA == 1 && DrawnKindInfo(*s)) out = i;
     }
     return out;
 }
@@ -112,10 +111,9 @@ bool CNPannelSummonDlg::Plan(sDraws* draws) const {
 
     for (SI32 i = 0; i < 3; ++i) {
         const sSummon* s = person->clSummonInfo.GetSummon(i);
-        const SI32 kind = s ? DrawnKind(*s) : 0;
-        if (!kind) continue;
+        const cltKindInfo* info = s ? DrawnKindInfo(*s) : nullptr;
+        if (!info) continue;
         sSlotDraws& d = draws->slots[i];
-        const cltKindInfo* info = kinds->GetKindInfo(kind);
         // 1. the summon's own parameters, computed apart
         cltPIPInfo ip;
         ip.clCommon = s->clIP;
@@ -128,7 +126,7 @@ bool CNPannelSummonDlg::Plan(sDraws* draws) const {
         if (rest > kRestMinutes) rest = kRestMinutes;
         const SI32 stamina = Stamina(*s);
         // 3. the portrait: the kind record's panel picture p, two frames each
-        const SI32 p = info ? info->GetSummonPortraitFrame() : -1;
+        const SI32 p = info->GetSummonPortraitFrame();
         if (p >= 0 && m_clPortrait.IsLoaded()) {
             SI32 frame = 0;
             if (s->uiValueA == 1 || stamina <= 0)
@@ -154,7 +152,7 @@ bool CNPannelSummonDlg::Plan(sDraws* draws) const {
         d.exp = panels::BarLength(exp, kBarLength);
         d.resting = stamina <= 0;
         d.stamina = d.resting ? panels::BarLength(rest * 0.05, kBarLength)
-                              : panels::BarLength(Ratio(stamina, client->GetSummonStamina(skill, kind)), kBarLength);
+                              : panels::BarLength(Ratio(stamina, client->GetSummonStamina(skill, s->siKind)), kBarLength);
     }
     draws->coolTime = PlanCoolTime();
     return true;

@@ -11,6 +11,7 @@
 #include "interface/CDialogController.h"
 
 class CImageStatic;
+class cltKindInfo;
 struct sSummon;
 
 class CNPannelSummonDlg : public CDialogBase, public cltSummonPanelFace {
@@ -39,7 +40,7 @@ public:
 
     // The kind a summon record draws as: its kind-table kind (the summon variant with switch 122),
     // 0 when it has none.
-    static SI32 DrawnKind(const sSummon& summon);
+    static const cltKindInfo* DrawnKindInfo(const sSummon& summon);
     // The sweep's frame after elapsed ms of a cool time of length ms; -1 once it is over.
     static SI32 CoolTimeFrame(SI32 frames, SI64 elapsed, SI32 length);
 

@@ -99,10 +99,32 @@ TEST_F(PanelsTest, OnlyASummonWithAKindRecordCounts) {
     SummonRecord(2).siKind = 2;
     summon->Action();
     EXPECT_TRUE(summon->HasSummon());
-    EXPECT_EQ(CNPannelSummonDlg::DrawnKind(SummonRecord(2)), 2);
+    EXPECT_EQ(CNPannelSummonDlg::DrawnKindInfo(SummonRecord(2)), kinds->GetKindInfo(2));
+}
+
+// With the summons' own kind table, a summon is drawn from its kind's summon form: its own panel
+// picture, and the bars of the one that is out.
+TEST_F(PanelsTest, WithTheSummonsOwnTableASummonIsDrawnFromItsSummonForm) {
     client->SetCountrySwitch(Switch_Summon_Separate, true);
-    EXPECT_EQ(CNPannelSummonDlg::DrawnKind(SummonRecord(2)), kinds->GetKindInfo(402) ? 402 : 0)
-        << "the summon variant, or nothing without its record";
+    WriteKinds();
+    cltKindInfo* form = kinds->GetSummonKindInfo(2);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form, kinds->GetKindInfo(2));
+    form->siMoreEtcValue[4] = 2;  // the summon form's picture: frames 4 and 5
+    sSummon& s = SummonRecord(0);
+    s.siKind = 2;
+    s.uiValueA = 1;
+    s.clIP.clBA.siLuk = 40;
+    CNPannelSummonDlg* summon = Summon();
+    summon->m_siX = 0;
+    summon->m_siY = 0;
+    EXPECT_EQ(CNPannelSummonDlg::DrawnKindInfo(s), form);
+    testsupport::RecordingGraphics rec;
+    summon->DrawOver(0, 0);
+    EXPECT_EQ(DrawsOf(rec, &summon->GetPortraitImage()), (std::vector<sDraw>{{4, 7, 7, false}}));
+    EXPECT_FALSE(DrawsOf(rec, &summon->GetBarImage()).empty()) << "the bars of the summon that is out";
+    s.siKind = 7;  // no record of kind 7 in either table
+    EXPECT_EQ(CNPannelSummonDlg::DrawnKindInfo(s), nullptr);
 }
 
 TEST_F(PanelsTest, SummonOutOfStaminaShowsItsRecoveryBlendedAndTheTiredOverlay) {
@@ -112,7 +134,8 @@ TEST_F(PanelsTest, SummonOutOfStaminaShowsItsRecoveryBlendedAndTheTiredOverlay) 
     sSummon& s = SummonRecord(0);
     s.siKind = 2;
     s.uiValueA = 1;  // out
-    s.clIP.siBonus = 0;  // no stamina
+    s.clIP.siBonus = 12;  // bonus points to spend are not stamina
+    s.clIP.clBA.siLuk = 0;  // no stamina
     s.siValueF = static_cast<SI32>(cltCommonLogic::SystemTimeToMinutes(now)) - 5;
     CNPannelSummonDlg* summon = Summon();
     summon->m_siX = 0;
@@ -154,7 +177,8 @@ TEST_F(PanelsTest, SummonPortraitIsTheKindsPanelPictureByStatusAndStamina) {
         sSummon& s = SummonRecord(0);
         s.siKind = 2;
         s.uiValueA = c.status;
-        s.clIP.siBonus = c.stamina;
+        s.clIP.siBonus = 10;  // bonus points, not stamina
+        s.clIP.clBA.siLuk = c.stamina;
         testsupport::RecordingGraphics rec;
         summon->DrawOver(0, 0);
         EXPECT_EQ(DrawsOf(rec, &summon->GetPortraitImage()), c.portrait) << c.picture << " " << int(c.status);
@@ -264,7 +288,7 @@ TEST_F(PanelsTest, KeptPanelPixelsEqualAFullRedrawAsTheValuesAndTheSceneChange) 
         [&] { status->GetText(CNPannelCharStatusDlg::ID_LEVEL)->m_siImageFrame = 2; },
         [&] { SummonRecord(0).uiValueA = 1; },  // out: its bars, the stamina bar resting
         [&] { SummonRecord(0).siValueF = static_cast<SI32>(cltCommonLogic::SystemTimeToMinutes(now)) - 5; },
-        [&] { SummonRecord(0).clIP.siBonus = 40; },  // stamina again: the tired overlay goes
+        [&] { SummonRecord(0).clIP.clBA.siLuk = 40; },  // stamina again: the tired overlay goes
         [&] {
             SummonRecord(1).siKind = 2;  // a second portrait, with its overlay
             SummonRecord(1).uiValueA = 3;
