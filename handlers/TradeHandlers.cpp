@@ -294,11 +294,13 @@ void OnStockDistribution(cltClient* client, const UI8* msg) {
         window->Open(offer.siVillage, offer.siBatch, offer.siPrice, offer.uiResidentsOnly);
 }
 
-// 5321: the shares bought in a village's distribution, for a player of level 20 or more.
+// 5321: the shares bought in a village's distribution, for a player of level 20 or more, told in the
+// notice window when it is open.
 constexpr SI32 kStockDistributionLevel = 20;
 void OnStockDistributionResult(cltClient* client, const UI8* msg) {
     const cltPersonInfo* person = OwnPerson(client);
-    if (!person || person->clIP.clCommon.siLevel < kStockDistributionLevel) return;
+    if (!person || person->clIP.clCommon.siLevel < kStockDistributionLevel || !client->GetDialog(DLG_NOTIFYMSG))
+        return;
     const MsgView body(msg);
     const cltVillageManager* villages = MainManager<cltVillageManager>(client);
     const char* village = villages ? villages->GetName(body.Get<SI32>(0)) : nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexQuest.h"
 #include "common/records/DialogIndexTrade.h"
 #include "handlers/TradeHandlers.h"
@@ -281,21 +282,24 @@ TEST_F(TradeHandlersTest, ABuyListFillsItsMerchantsRecordAndAThirtyFirstKindChan
     }
 }
 
-TEST_F(TradeHandlersTest, SharesBoughtShowTheirSixtyFourBitTotalFromLevelTwenty) {
+TEST_F(TradeHandlersTest, SharesBoughtShowTheirSixtyFourBitTotalFromLevelTwentyInAnOpenNoticeWindow) {
     std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
     texts += "849\t%s %d %I64d\t%s %d %I64d\t%s %d %I64d\t%s %d %I64d\t%s %d %I64d\n";
     texts += "850\tt850\tt850\tt850\tt850\tt850\n";
     testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
     client->LoadTexts();
     auto shares = [] { return MsgBuilder(5321).I32(5).I32(3).I64(1000000000); };
+    Person().clIP.clCommon.siLevel = 20;
+    Dispatch(shares());
+    EXPECT_EQ(Notify(), nullptr) << "a closed notice window is not opened for it";
+    client->CreateInterface(DLG_NOTIFYMSG, false);
     Person().clIP.clCommon.siLevel = 19;
     Dispatch(shares());
     auto* notify = Notify();
-    EXPECT_TRUE(!notify || notify->clTexts.empty());
+    ASSERT_NE(notify, nullptr);
+    EXPECT_TRUE(notify->clTexts.empty());
     Person().clIP.clCommon.siLevel = 20;
     Dispatch(shares());
-    notify = Notify();
-    ASSERT_NE(notify, nullptr);
     ASSERT_EQ(notify->clTexts.size(), 1u);
     EXPECT_EQ(notify->clTexts[0].title, "t850");
     EXPECT_EQ(notify->clTexts[0].text, "Ham 3 3000000000");
