@@ -492,6 +492,9 @@ public:
     // (50,000 / speed) x 100 ms in whole numbers for a person of a mana-recovery speed above 0;
     // 50,000 ms otherwise.
     UI32 GetManaInterval() const;
+    // The mana-recovery speed in percent: the mana blessing's value, 0 without one.
+    SI32 GetManaRecoverySpeed() const;
+    static UI32 ManaIntervalFor(SI32 speed);
     // Sets the prison bit and sends the person to the prison's tile, while seconds remain.
     void EnterPrison();
     // A disconnection after count once-a-second passes.
@@ -550,8 +553,6 @@ public:
     UI8 bTimedStep[5] = {};
     // The value shown with effect 13 and the copy last sent.
     SI16 siShownValue = 0, siShownValueSent = 0;
-    // The mana-recovery speed in percent (the skill effects' value; 100 plain).
-    SI32 siManaRecoverySpeed = 100;
     // The quest-progress save stamp: compared, never stored.
     UI32 siSaveValue = 0;
     struct sLastSaved {
@@ -584,6 +585,9 @@ public:
     bool FindItemPlace(SI32 section, const cltItem& item, SI32* slot, cltItem* slotItem, SI32* full) override;
     // The slot of FindItemPlace, -1 when none.
     SI32 FindItemPlace(const cltItem& item, SI32 section) override;
+    // Slots for ten items at once (records with unique 0 skipped, their slot -1), in one section, the
+    // sections tried as FindItemPlace does; locked slots never offered as empty.
+    bool FindManyItemPlaces(SI32 section, const cltItem* items, SI32* slots);
     // Whether one section alone has count empty slots (5: any of the sections FindItemPlace tries).
     bool HasEmptySlots(SI32 count, SI32 section);
     bool CanTakeTwoItems(const cltItem& a, const cltItem& b);

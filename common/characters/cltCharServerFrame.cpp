@@ -59,7 +59,9 @@ void cltCharServer::ServerAction() {
     }
     if (IsWarpReady()) WarpToMap(0);
     ElixirEndStep();
+    // the server steps each character every sixth frame: its blessings count six ticks down
     siStepCount += 6;
+    clBless.Action(BLESS_SERVER_TICKS);
     const SI32 unique = GetCharUnique();
     if (IsPersonCharUnique(unique)) {
         PersonAction();
@@ -77,10 +79,16 @@ void cltCharServer::ServerAction() {
     }
 }
 
-UI32 cltCharServer::GetManaInterval() const {
+SI32 cltCharServer::GetManaRecoverySpeed() const { return clBless.GetManaRecoveryBonus(this); }
+
+UI32 cltCharServer::ManaIntervalFor(SI32 speed) {
     constexpr UI32 kBase = 50000;
-    if (!IsPersonCharUnique(GetCharUnique()) || siManaRecoverySpeed <= 0) return kBase;
-    return kBase / static_cast<UI32>(siManaRecoverySpeed) * 100;
+    if (speed <= 0) return kBase;
+    return kBase / static_cast<UI32>(speed) * 100;
+}
+
+UI32 cltCharServer::GetManaInterval() const {
+    return IsPersonCharUnique(GetCharUnique()) ? ManaIntervalFor(GetManaRecoverySpeed()) : ManaIntervalFor(0);
 }
 
 void cltCharServer::EnterPrison() {
@@ -213,7 +221,7 @@ void cltCharServer::RecoverySteps(UI32 now, cltPersonInfo& person) {
     if (pass(0, 50000) && health > kHealthBase) SendLifeGain(health - kHealthBase);
     if (pass(2, 5000) && seat) SendLifeGain(IsSleepItem(seat) ? 40 : 20);
     if (pass(1, GetManaInterval()) && health > kHealthBase)
-        SendManaGain(health < 110 && siManaRecoverySpeed > 0 ? 10 : health - kHealthBase);
+        SendManaGain(health < 110 && GetManaRecoverySpeed() > 0 ? 10 : health - kHealthBase);
     if (pass(3, 5000) && seat) SendManaGain(IsSleepItem(seat) ? 40 : 20);
     if (pass(4, 30000) && IsSleepItem(seat)) SeatedOrganStep(person);
     if (pass(5, 30000) && IsSleepItem(seat)) SeatedHungerStep(person);
@@ -227,7 +235,8 @@ void cltCharServer::SendLifeGain(SI32 amount) {
     if (!IsPersonCharUnique(GetCharUnique())) return;
     UI8 body[msg252::kSize + 4] = {};
     const SI16 unique = static_cast<SI16>(GetCharUnique()), one = 1;
-    const SI32 gained = life - before, recovery = 0;
+    // the life still to come from a potion: the client's own climb goes on from it
+    const SI32 gained = life - before, recovery = siPendingLifeGain;
     std::memcpy(body + msg252::kCharUnique, &unique, 2);
     std::memcpy(body + msg252::kReason, &one, 2);
     std::memcpy(body + msg252::kLife, &life, 4);

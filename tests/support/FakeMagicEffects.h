@@ -21,6 +21,7 @@ public:
 
     std::function<SI32(const char*)> findMagicKind;
     std::function<void()> draw;
+    std::function<SI32(SI32)> magicType;
 
     SI32 FindMagicKind(const char* name) override {
         return findMagicKind ? findMagicKind(name) : Null().FindMagicKind(name);
@@ -29,7 +30,7 @@ public:
         if (draw) draw();
     }
     const cltMagicKindRecord* GetMagicKind(SI32 kind) const override { return Null().GetMagicKind(kind); }
-    SI32 GetMagicType(SI32 kind) const override { return Null().GetMagicType(kind); }
+    SI32 GetMagicType(SI32 kind) const override { return magicType ? magicType(kind) : Null().GetMagicType(kind); }
     SI32 GetMagicMana(SI32 kind, SI32 level, SI32 charId) override { return Null().GetMagicMana(kind, level, charId); }
     bool Cast(const sMagicInfo& info, SI32 power, cltMapCommon* map, SI32 level, SI32 organ) override {
         return Null().Cast(info, power, map, level, organ);

@@ -18,10 +18,12 @@
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "common/protocol/Msg0200Progress.h"
+#include "common/records/MagicKindRecord.h"
 #include "common/records/ElixirInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "platform/Socket.h"
 #include "platform/SystemTime.h"
+#include "tests/support/FakeMagicEffects.h"
 #include "tests/support/FakeServerCore.h"
 
 namespace {
@@ -73,33 +75,53 @@ TEST_F(ServerCharFrameTest, TheOnceASecondPassNeedsMoreThan1000Ms) {
     EXPECT_EQ(p->clStep.dwSecondClock, 101001u);
 }
 
+// A staff blessing of mana recovery (type 38), its staff skill at the level given.
+class ManaBlessing {
+public:
+    ManaBlessing(cltCharServer* c, UI8 staffLevel) {
+        magics.magicType = [](SI32 kind) { return kind == kKind ? BLESS_TYPE_MANARECOVERY : -1; };
+        c->GetPersonInfo()->clCharSkill.clSkill[MagicKindSkill(kKind)].uiLevel = staffLevel;
+        c->clBless.clUnit[0] = cltBlessUnit{kKind, 600, 600, 0, 30000, 0, 0};
+    }
+    static constexpr SI32 kKind = 14;  // a staff magic
+    testsupport::FakeMagicEffects magics;
+};
+
 TEST_F(ServerCharFrameTest, TheManaIntervalFollowsTheRecoverySpeed) {
-    cltCharServer* p = Person();
     const struct {
         SI32 speed;
         UI32 interval;
     } cases[] = {{100, 50000}, {200, 25000}, {0, 50000}, {30, 166600}};
-    for (const auto& c : cases) {
-        p->siManaRecoverySpeed = c.speed;
-        EXPECT_EQ(p->GetManaInterval(), c.interval) << c.speed;
-    }
+    for (const auto& c : cases) EXPECT_EQ(cltCharServer::ManaIntervalFor(c.speed), c.interval) << c.speed;
+
+    // the speed is the mana blessing's: none without it, 200 to 400 by the staff skill
+    cltCharServer* p = Person();
+    EXPECT_EQ(p->GetManaRecoverySpeed(), 0);
+    EXPECT_EQ(p->GetManaInterval(), 50000u);
+    ManaBlessing blessing(p, 51);
+    EXPECT_EQ(p->GetManaRecoverySpeed(), 300);
+    EXPECT_EQ(p->GetManaInterval(), 16600u);
     Place(8500, 8500, KIND_WOLF);
-    Server(8500)->siManaRecoverySpeed = 200;
+    Server(8500)->clBless.clUnit[0] = p->clBless.clUnit[0];
     EXPECT_EQ(Server(8500)->GetManaInterval(), 50000u) << "no person";
 }
 
 TEST_F(ServerCharFrameTest, HealthAbove100RecoversLifeAndMana) {
     struct Case {
         UI8 health;
+        bool blessed;
         SI32 life, mana;
     };
     SI32 id = 7;
-    for (const Case& c : {Case{100, 100, 50}, Case{105, 105, 60}}) {
+    // health 101 to 109 gives 10 mana only under a mana blessing, its own surplus otherwise
+    for (const Case& c : {Case{100, false, 100, 50}, Case{105, false, 105, 55}, Case{105, true, 105, 60}}) {
         cltCharServer* p = Person(++id);
         OwnClient& own = Client(id);
         own.clear();
         p->SetMana(50);
+        p->siPendingLifeGain = 300;  // a potion still working
         p->GetPersonInfo()->clHealthInfo.uiHealthPoint = c.health;
+        std::unique_ptr<ManaBlessing> blessing(c.blessed ? new ManaBlessing(p, 40) : nullptr);
         for (UI32& clock : p->dwPassClock) clock = 100000;
         main->CurrentClock = 150001;  // past both 50,000 ms intervals
         p->PersonAction();
@@ -108,9 +130,37 @@ TEST_F(ServerCharFrameTest, HealthAbove100RecoversLifeAndMana) {
         const std::vector<UI16> expected =
             c.health > 100 ? std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_LIFE, GAMEMSG_RESPONSE_CHAR_MANA} : std::vector<UI16>{};
         std::vector<UI16> got;
-        for (UI16 t : own.Types())
-            if (t == GAMEMSG_RESPONSE_CHAR_LIFE || t == GAMEMSG_RESPONSE_CHAR_MANA) got.push_back(t);
+        for (const auto& m : own.All()) {
+            const UI16 t = GetPacketType(m.data());
+            if (t != GAMEMSG_RESPONSE_CHAR_LIFE && t != GAMEMSG_RESPONSE_CHAR_MANA) continue;
+            got.push_back(t);
+            if (t != GAMEMSG_RESPONSE_CHAR_LIFE) continue;
+            // the potion's life still to come goes with it, so the client's climb goes on
+            ASSERT_EQ(m.size(), kPacketHeaderSize + msg252::kSize + 4);
+            SI32 life = 0, gained = 0, pending = 0;
+            std::memcpy(&life, m.data() + kPacketHeaderSize + msg252::kLife, 4);
+            std::memcpy(&gained, m.data() + kPacketHeaderSize + msg252::kResult, 4);
+            std::memcpy(&pending, m.data() + kPacketHeaderSize + msg252::kRecovery, 4);
+            EXPECT_EQ(std::vector<SI32>({life, gained, pending}), std::vector<SI32>({105, 5, 300}));
+        }
         EXPECT_EQ(got, expected) << int(c.health);
+    }
+}
+
+TEST_F(ServerCharFrameTest, BlessingsCountSixTicksDownEachTurnAndEnd) {
+    cltCharServer* p = Person();
+    Place(8500, 8500, KIND_WOLF);
+    for (cltCharServer* c : {p, Server(8500)}) {
+        c->clBless.clUnit[0] = cltBlessUnit{3, 6, 12, 0, 300, 0, 0};
+        c->clBless.clUnit[1] = cltBlessUnit{14, 18, 18, 0, 900, 0, 0};
+        c->ServerAction();
+        EXPECT_EQ(c->clBless.clUnit[0].siLeftDuration, 0) << c->GetId();
+        EXPECT_EQ(c->clBless.clUnit[0].siLeftDelay, 6) << "kept until its delay has passed too";
+        EXPECT_EQ(c->clBless.clUnit[1].siLeftDelay, 12);
+        c->ServerAction();
+        EXPECT_EQ(c->clBless.clUnit[0].siKind, 14) << "the first one ended, the second moved up";
+        EXPECT_EQ(c->clBless.clUnit[0].siLeftDelay, 6);
+        EXPECT_EQ(c->clBless.clUnit[1].siKind, 0);
     }
 }
 
