@@ -6,6 +6,7 @@
 #include "dialogs/entry/charstatus/CNCharStatusDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/mall/events/ElixirDialogs.h"
+#include "dialogs/menus/CNNewInventoryDlg.h"
 #include "dialogs/menus/letters/CNLetterDlg.h"
 #include "dialogs/menus/notices/CNErrorPrintDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
@@ -18,6 +19,10 @@ void RefreshHorsePage(cltClient* client) {
 
 void RefreshSummonPage(cltClient* client) {
     if (auto* status = client->GetDialogAs<CNCharStatusDlg>(DLG_CHARSTATUS)) status->RefreshSummonPage();
+}
+
+void RefreshInventory(cltClient* client) {
+    if (auto* inventory = client->GetDialogAs<CNNewInventoryDlg>(DLG_NEWINVENTORY0)) inventory->Refresh();
 }
 
 void WeaponSkillResult(cltClient* client, const SI32 (&values)[6]) {

@@ -10,6 +10,8 @@ class cltItem;
 void RefreshHorsePage(cltClient* client);
 // The character status window's (92) summon page rebuilt on its next pass, when the window exists.
 void RefreshSummonPage(cltClient* client);
+// The main inventory window (197), when it exists, builds its cells and explanations again.
+void RefreshInventory(cltClient* client);
 // The weapon-skill master's (133) result with its six values, when the master is open.
 void WeaponSkillResult(cltClient* client, const SI32 (&values)[6]);
 // The rare-item notice (46), built when missing; null when the row holds another class.

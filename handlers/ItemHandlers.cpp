@@ -20,6 +20,8 @@
 #include "common/protocol/Msg7300BoxOpen.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/entry/infobook/CNInfoPageDlg.h"
+#include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/menus/CNNewInventoryDlg.h"
 #include "dialogs/menus/notices/CNShowGetItemDlg.h"
 #include "dialogs/menus/present/CNTreasureBoxDlg.h"
@@ -29,6 +31,7 @@
 #include "dialogs/social/chat/CNChatDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexEntry.h"
 #include "common/records/DialogIndexStructures.h"
 #include "common/records/DialogIndexTrade.h"
 
@@ -106,7 +109,9 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
         if (change.siPos == kRankMarkSlot) me->MakeRankMarkEncBuffer();
     }
     // 4.
-    if (client->HasDialog(DLG_ITEMINFO)) NotBuilt("CNInfoParentDlg::RefreshPage");
+    // the information book's shown page counts the held materials again
+    if (auto* book = client->GetDialogAs<CNInfoParentDlg>(DLG_INFOPARENT0); book && book->IsActive())
+        if (CNInfoPageDlg* page = book->GetCurrentPage(); page && page->IsShown()) page->MarkRefresh();
     if (CNSpaceBoxDlg* box = SpaceBox(client)) box->ShowMyInventory();
     // 5.
     const auto* items = MainManager<cltItemManager>(client);
@@ -364,11 +369,6 @@ void OnItemNPCPrice(cltClient* client, const UI8* msg) {
 void MarkShown(cltClient* client, std::initializer_list<SI32> dialogs) {
     for (const SI32 dialog : dialogs)
         if (client->HasDialog(dialog)) client->MarkDialogDirty(dialog);
-}
-
-// The main inventory window's explanations that name a person are built again with the name now known.
-void RefreshInventory(cltClient* client) {
-    if (auto* inventory = client->GetDialogAs<CNNewInventoryDlg>(DLG_NEWINVENTORY0)) inventory->Refresh();
 }
 
 void OnPersonNameById(cltClient* client, const UI8* msg) {

@@ -22,6 +22,7 @@
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexSocial.h"
 #include "common/systems/cltQuestManager.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -144,7 +145,8 @@ void OnPersonPart(cltClient* client, const UI8* msg) {
     if (!body.Copy(0, reinterpret_cast<UI8*>(person) + part->uOffset, part->uiBytes)) return;
     switch (part->uiType) {
         case GAMEMSG_RESPONSE_PERSON_SKILL:
-            if (client->HasDialog(DLG_NEWINVENTORY0)) client->MarkDialogDirty(DLG_NEWINVENTORY0);
+            // the explanations carry the skill conditions
+            RefreshInventory(client);
             break;
         case GAMEMSG_RESPONSE_PERSON_QUESTINFO:
             if (cltQuestManager* quests = MainManager<cltQuestManager>(client)) quests->Refresh();

@@ -87,7 +87,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields
     "CNNewMarketUserBuySubDlg::OnBought",     // trade dialogs: CNNewMarketUserBuySubDlg (385); was cltNewMarketBuyFace::OnBought
-    "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList

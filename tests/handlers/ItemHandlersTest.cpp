@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 
+#include "common/records/DialogIndexEntry.h"
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexQuest.h"
 #include "common/records/DialogIndexSocial.h"
@@ -17,6 +18,8 @@
 #include "NLib/NHashTable.h"
 #include "common/characters/cltHeroImage.h"
 #include "NLib/NotBuilt.h"
+#include "dialogs/entry/infobook/CNInfoParentDlg.h"
+#include "dialogs/entry/infobook/CNItemInfoDlg.h"
 #include "dialogs/menus/CNNewInventoryDlg.h"
 #include "dialogs/menus/notices/CNShowGetItemDlg.h"
 #include "dialogs/menus/present/CNTreasureBoxDlg.h"
@@ -27,6 +30,7 @@
 #include "interface/CChatEdit.h"
 #include "interface/CListView.h"
 #include "interface/CStaticText.h"
+#include "tests/dialogs/entry/InfoBookLayouts.h"
 
 namespace testsupport {
 namespace {
@@ -422,25 +426,51 @@ TEST_F(Items, GotItemReasonsTellTheChatWindowAndTheGotItemWindow) {
     }
 }
 
-// The new market's pages and the item information follow every change; an item bought in the new
-// market (39) goes to its buy page, any other reason only refreshes it.
-TEST_F(Items, TheNewMarketAndTheItemInformationFollowAChange) {
+// The new market's pages follow every change; an item bought in the new market (39) goes to its buy
+// page, any other reason only refreshes it.
+TEST_F(Items, TheNewMarketFollowsAChange) {
     Change(22, 1, 0, 5020);
     EXPECT_TRUE(NotBuiltReached().empty());  // none of them open
-    for (SI16 index : {23, 384, 385}) {
+    for (SI16 index : {384, 385}) {
         RegisterPanel(index);
         client->CreateInterface(index, false);
         ASSERT_TRUE(client->HasDialog(index));
         client->TakeDialogDirty(index);
     }
     Change(22, 39, 1, 5020);
-    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"CNNewMarketUserBuySubDlg::OnBought", "CNInfoParentDlg::RefreshPage"}));
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNNewMarketUserBuySubDlg::OnBought"});
     EXPECT_TRUE(client->TakeDialogDirty(384));
     EXPECT_FALSE(client->TakeDialogDirty(385));
     ClearNotBuiltReached();
     Change(22, 12, 1, 5020);
-    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNInfoParentDlg::RefreshPage"});
+    EXPECT_TRUE(NotBuiltReached().empty());
     EXPECT_TRUE(client->TakeDialogDirty(385));
+}
+
+// The information book's shown item page counts the held materials again after a change; a hidden
+// book's page is left as it is.
+TEST_F(Items, AChangeMarksTheShownPageOfTheInformationBook) {
+    entrytest::WriteItemInfoLayout();
+    for (cltItemType* type : items->pclItemTypeInfo)
+        if (type) std::snprintf(type->szName, sizeof type->szName, "type%d", static_cast<int>(type->siItemType));
+    items->GetItemInfo(5020)->uiAtb |= 0x8;  // listed in the book
+    Change(22, 1, 0, 5020);  // no book: nothing
+    client->CreateInterface(DLG_INFOPARENT0, false);
+    auto* book = client->GetDialogAs<CNInfoParentDlg>(DLG_INFOPARENT0);
+    ASSERT_NE(book, nullptr);
+    book->ShowPage();
+    auto* page = dynamic_cast<CNItemInfoDlg*>(book->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsShown());
+    page->SelectAndShow("Sword");
+    page->Action();  // the opening's own mark is taken
+    ASSERT_FALSE(page->IsRefreshSet());
+    Change(22, 1, 0, 5020);
+    EXPECT_TRUE(page->IsRefreshSet());
+    page->Action();
+    book->Hide();
+    Change(22, 1, 0, 5020);
+    EXPECT_FALSE(page->IsRefreshSet());
 }
 
 // The active weapon slot: the slot's hero part and the summon information (the parameters

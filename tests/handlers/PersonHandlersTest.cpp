@@ -7,11 +7,13 @@
 #include <cstring>
 #include <set>
 
+#include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexSocial.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "NLib/NotBuilt.h"
 #include "common/systems/cltQuestManager.h"
+#include "dialogs/menus/CNNewInventoryDlg.h"
 
 namespace testsupport {
 namespace {
@@ -161,6 +163,23 @@ TEST_F(PersonRecord, EachPartLandsAtItsPlace) {
     EXPECT_TRUE(HeadTexts().empty());  // the name-value record with number 0 shows nothing
     // only the quest record refreshes the quest manager
     EXPECT_EQ(refreshedBy, std::set<std::string>{std::to_string(GAMEMSG_RESPONSE_PERSON_QUESTINFO)});
+}
+
+// A skill record rebuilds the main inventory window's cells at once: their explanations carry the
+// skill conditions.
+TEST_F(PersonRecord, ASkillRecordRebuildsTheInventoryWindow) {
+    AddItem(5020, "Sword");
+    std::vector<UI8> skills(960);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PERSON_SKILL).Raw(skills.data(), skills.size()));  // no window: nothing
+    DialogClasses().Set(DLG_NEWINVENTORY0,
+                        {[]() -> CDialogBase* { return new CNNewInventoryDlg(DLG_NEWINVENTORY0); }, nullptr, nullptr});
+    client->CreateInterface(DLG_NEWINVENTORY0, false);
+    auto* inventory = client->GetDialogAs<CNNewInventoryDlg>(DLG_NEWINVENTORY0);
+    ASSERT_NE(inventory, nullptr);
+    Person().clCharItem.clItem[16].InitUnique(5020);  // not yet in the window's copy
+    ASSERT_EQ(inventory->GetCopy(16).siUnique, 0);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PERSON_SKILL).Raw(skills.data(), skills.size()));
+    EXPECT_EQ(inventory->GetCopy(16).siUnique, 5020);
 }
 
 TEST_F(PersonRecord, ANameValueWithANumberBecomesTheHeadChatsNoticeLine) {

@@ -65,6 +65,8 @@ public:
     virtual void SearchByName(const char* text);
     // A link from another page; nothing here.
     virtual void SetData(const sInfoPageLink* link);
+    // The person's items changed: a page that shows what the person holds builds it again.
+    virtual void MarkRefresh() {}
 
     // The auto-complete step, run from Action while the page is visible.
     void UpdateAutoMakeList();

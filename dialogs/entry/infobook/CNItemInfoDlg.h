@@ -50,6 +50,7 @@ public:
     void ClosePage() override;
     void SelectByName(const char* name) override;
     void Action() override;
+    void MarkRefresh() override { m_siRefresh = 1; }
     void DrawFront(SI16 x, SI16 y) override;
 
     void FillTypeList(bool all);
