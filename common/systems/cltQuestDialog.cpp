@@ -379,6 +379,8 @@ void cltQuestManager::ProceedQuestDialog() {
             dialog->DisableNextButton();
         }
     }
+    // the old dialog is built hidden at the start and stepped only while it is shown
+    if (!core.IsDialogOpen(DLG_QUEST)) return;
     if (cltQuestDialogView* dialog = core.GetQuestDialogView(DLG_QUEST)) {
         RequestClear();
         RefreshQuestDialog(false);

@@ -166,15 +166,24 @@ bool cltQuestManager::GetQuestGuideTarget(SI32& x, SI32& y) const {
     if (!me) return false;
     const SI32 map = me->GetMapIndex();
     const cltMapManager* maps = MainManager<cltMapManager>();
-    const bool villageMap = maps && maps->GetMapTypeUnique(map) != 0;
+    // a map's village comes from the map table: the client holds the map object of its own map only
+    auto villageOf = [maps](SI32 mapIndex) {
+        const sMapInfo* info = maps ? maps->GetMapInfo(mapIndex) : nullptr;
+        return info ? info->siVillageUnique : 0;
+    };
+    const SI32 village = villageOf(map);
+    const bool villageMap = village > 0;
     switch (row.siKind) {
         case COND_KILLMON:
         case COND_GOMAP:
             if (row.siKind == COND_GOMAP && map == kWorldMap) {
+                // the main field's gate that the maps behind it are guided by, else one straight to the map
+                const SI32 gateValue = maps ? maps->GetParentMap(row.siPara1) : 0;
+                if (gateValue > 0 && GateTile(kWorldMap, gateValue, x, y)) return true;
                 if (GateTile(kWorldMap, row.siPara1, x, y)) return true;
                 const cltVillageManager* villages = MainManager<cltVillageManager>();
-                const cltVillageInfo* v = villages && maps ? villages->GetVillage(maps->GetVillageUnique(row.siPara1))
-                                                           : nullptr;
+                const SI32 target = villageOf(row.siPara1);
+                const cltVillageInfo* v = villages && target > 0 ? villages->GetVillage(target) : nullptr;
                 if (!v) return false;
                 x = v->siPosX;
                 y = v->siPosY;
@@ -202,7 +211,7 @@ bool cltQuestManager::GetQuestGuideTarget(SI32& x, SI32& y) const {
                 NotBuilt("cltVillageManager world-map structure position field (missing)");
                 return false;
             }
-            return villageMap && StructureTile(maps->GetMapTypeUnique(map), rankType, x, y);
+            return villageMap && StructureTile(village, rankType, x, y);
         }
         default: return false;
     }

@@ -185,12 +185,15 @@ TEST_F(QuestDialogTextsTest, TheImageAndThePageNeedTheirFiles) {
 // ---- the dialog driver ----
 
 TEST_F(QuestDialogTextsTest, TwoNextPressesWithinHalfASecondSendOneClearRequest) {
+    RecordingQuestDialog old;  // the old dialog, built hidden at the start, asks nothing
+    core.questDialogs[DLG_QUEST] = &old;
     Going(20, 10);  // the level condition (5) is met
     main->CurrentClock = 1000;
     quests->ProceedQuestDialog();
     main->CurrentClock = 1400;
     quests->ProceedQuestDialog();
     EXPECT_EQ(ClearRequests(), (std::vector<std::string>{"3 7 40 0"}));
+    EXPECT_TRUE(old.calls.empty());
     main->CurrentClock = 1501;
     quests->ProceedQuestDialog();
     EXPECT_EQ(ClearRequests().size(), 2u);

@@ -170,8 +170,12 @@ TEST_F(QuestGuideTest, TheArrowPointsAtTheQuestsPlaceOnItsMap) {
         villages->AddVillage(3, "Vil", 20, 15, 0, 0, false, false);
         villages->GetVillage(3)->clStrSlots.siStr[c.site] = c.unique;
         x = y = 0;
+        villages->AddVillage(4, "Other", 30, 15, 0, 0, false, false);  // shares the map's layout number
+        villages->GetVillage(4)->clStrSlots.siStr[5] = c.unique;
+        sMapInfo* info = const_cast<sMapInfo*>(MainManager<cltMapManager>(main.get())->GetMapInfo(5));
+        info->siMapTypeUnique = 4;
         EXPECT_FALSE(quests->GetQuestGuideTarget(x, y)) << c.condition;  // not a village map yet
-        const_cast<sMapInfo*>(MainManager<cltMapManager>(main.get())->GetMapInfo(5))->siMapTypeUnique = 3;
+        info->siVillageUnique = 3;
         EXPECT_EQ(quests->GetQuestGuideTarget(x, y), c.x != 0) << c.condition;
         EXPECT_EQ(x, c.x) << c.condition;
         EXPECT_EQ(y, c.y) << c.condition;
@@ -179,6 +183,32 @@ TEST_F(QuestGuideTest, TheArrowPointsAtTheQuestsPlaceOnItsMap) {
     // on the world map no record keeps the structures' places: no arrow
     Start(0, 20, 13, 0);
     EXPECT_FALSE(quests->GetQuestGuideTarget(x, y));
+}
+
+// A go-to-map quest on the world map: the gate the maps behind it are guided by, a gate straight to
+// the map, or the place of the map's village.
+TEST_F(QuestGuideTest, OnTheWorldMapTheGoToMapArrowFindsTheGateOrTheVillage) {
+    struct Case {
+        SI16 target;
+        SI32 x, y;  // 0, 0: no arrow
+    } cases[] = {{61, 30, 40}, {60, 30, 40}, {70, 50, 55}, {62, 20, 15}, {63, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        Start(0, 20, 19, c.target);
+        auto* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
+        villages->AddVillage(3, "Vil", 20, 15, 0, 0, false, false);
+        auto* maps = MainManager<cltMapManager>(main.get());
+        auto info = [maps](SI32 m) { return const_cast<sMapInfo*>(maps->GetMapInfo(m)); };
+        AddGate(4, 0, 60, 30, 40);  // the main field's gate to the area of maps 60 and 61
+        AddGate(5, 60, 61, 5, 5);
+        AddGate(6, 0, 70, 50, 55);
+        info(60)->siParentMap = info(61)->siParentMap = 60;
+        info(62)->siVillageUnique = 3;  // a village with no gate of its own
+        SI32 x = 0, y = 0;
+        EXPECT_EQ(quests->GetQuestGuideTarget(x, y), c.x != 0);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+    }
 }
 
 }  // namespace
