@@ -101,6 +101,20 @@ bool cltCharServer::FindItemPlace(SI32 section, const cltItem& item, SI32* slot,
     return true;
 }
 
+bool cltCharServer::FindManyItemPlaces(SI32 section, const cltItem* items, SI32* slots) {
+    const cltPersonInfo* person = GetPersonInfo();
+    if (!person || !items) return false;
+    bool locked[MAX_ITEM_PER_PERSON];
+    for (SI32 i = 0; i < MAX_ITEM_PER_PERSON; ++i) locked[i] = clStep.dwSlotLock[i] != 0;
+    const cltPItemInfo& inv = person->clCharItem;
+    const cltItemManager* manager = Items();
+    auto fit = [&](SI32 s) { return inv.CanAddInvMany(manager, s, items, locked, nullptr, slots); };
+    if (section != INVSECTION_ALL) return fit(section);
+    return fit(INVSECTION_ALL) || (HasHorse() && fit(INVSECTION_HORSE)) ||
+           (inv.clItem[eBag1].siUnique != 0 && fit(INVSECTION_BAG1)) ||
+           (inv.clItem[eBag2].siUnique != 0 && fit(INVSECTION_BAG2));
+}
+
 SI32 cltCharServer::FindItemPlace(const cltItem& item, SI32 section) {
     SI32 slot = -1;
     return FindItemPlace(section, item, &slot, nullptr, nullptr) ? slot : -1;

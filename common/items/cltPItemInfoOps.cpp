@@ -1,6 +1,9 @@
 // The inventory operations that need to know what kind of item a slot holds.
 #include "common/records/cltPItemInfo.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "NLib/NLog.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
@@ -141,31 +144,34 @@ bool cltPItemInfo::CanAddInv(const cltItemManager* manager, SI32 section, const 
 }
 
 bool cltPItemInfo::CanAddInvMany(const cltItemManager* manager, SI32 section, const cltItem* items,
-                                 const bool* reserved, SI32* full) const {
+                                 const bool* reserved, SI32* full, SI32* slots) const {
     SectionRanges ranges;
     if (!GetSection(section, ranges)) return false;
     if (!items) return false;
     bool chosen[MAX_ITEM_PER_PERSON] = {};
+    SI32 found[MAX_ADDINV_MANY];
     for (SI32 i = 0; i < MAX_ADDINV_MANY; ++i) {
+        found[i] = -1;
         const cltItem& item = items[i];
         if (item.siUnique <= 0) continue;
-        SI32 found = -1;
+        SI32& at = found[i];
         if (item.CanPile(manager)) {
-            for (SI32 p = ranges.whole.first; p <= ranges.whole.last && found < 0; ++p) {
+            for (SI32 p = ranges.whole.first; p <= ranges.whole.last && at < 0; ++p) {
                 const cltItem& s = clItem[p];
                 if (!chosen[p] && s.siUnique == item.siUnique && s.CanPile(manager) &&
                     s.siItemNum + item.siItemNum <= MAX_ITEM_PILE_NUMBER)
-                    found = p;
+                    at = p;
             }
         }
-        for (SI32 p = ranges.part.first; p <= ranges.part.last && found < 0; ++p)
-            if (!chosen[p] && clItem[p].siUnique == 0 && !(reserved && reserved[p])) found = p;
-        if (found < 0) {
+        for (SI32 p = ranges.part.first; p <= ranges.part.last && at < 0; ++p)
+            if (!chosen[p] && clItem[p].siUnique == 0 && !(reserved && reserved[p])) at = p;
+        if (at < 0) {
             if (full) *full = 1;
             return false;
         }
-        chosen[found] = true;
+        chosen[at] = true;
     }
+    if (slots) std::copy(std::begin(found), std::end(found), slots);
     return true;
 }
 

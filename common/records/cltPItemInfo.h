@@ -84,8 +84,9 @@ public:
     bool CanAddInv(const cltItemManager* manager, SI32 section, const cltItem* item, const bool* reserved,
                    SI32* pos, cltItem* copyOut, SI32* full, const SI32* excluded) const;
     // Whether all of ten items (those with a unique above 0) fit at once; never two on one slot.
+    // slots, when given, receives each item's slot (-1 for a skipped record).
     bool CanAddInvMany(const cltItemManager* manager, SI32 section, const cltItem* items, const bool* reserved,
-                       SI32* full) const;
+                       SI32* full, SI32* slots = nullptr) const;
     // Up to five items in section 5 one after the other; positions[i] receives item i's slot (items
     // with unique 0 get none). A stack counts what earlier items of the call already put on it.
     bool CanAddInvAll(const cltItemManager* manager, const cltItem* items, SI32 count, SI32* positions) const;

@@ -375,6 +375,27 @@ TEST_F(ItemGiftsTest, ALockStaysTenSecondsAndIsClearedByTheNextPassAfter) {
     EXPECT_EQ(hero->GetSlotValue(20), 0);
 }
 
+// Ten items placed at once: each its own slot, a locked slot never offered, the horse's section
+// when the own one is full and a horse is kept, nothing when no section takes them all.
+TEST_F(ItemGiftsTest, ManyItemsFindTheirPlacesTogether) {
+    cltItem many[MAX_ADDINV_MANY];
+    for (cltItem& item : many) item.Init();
+    many[0] = Item(kPaper, 1);
+    many[3] = Item(kEtc, 1);
+    SI32 slots[MAX_ADDINV_MANY];
+    hero->SetSlotValue(16, 1);  // locked
+    ASSERT_TRUE(hero->FindManyItemPlaces(INVSECTION_ALL, many, slots));
+    EXPECT_EQ(std::vector<SI32>(slots, slots + 4), (std::vector<SI32>{15, -1, -1, 17}));
+
+    FillOwnSection(kMineral);
+    EXPECT_FALSE(hero->FindManyItemPlaces(INVSECTION_ALL, many, slots)) << "no horse, no bag";
+    hero->GetPersonInfo()->clHorseInfo.clHorse[0].siHorseType = 2;
+    ASSERT_TRUE(hero->FindManyItemPlaces(INVSECTION_ALL, many, slots));
+    EXPECT_EQ(slots[0], PERSONITEM_HORSE0);
+    EXPECT_EQ(slots[3], PERSONITEM_HORSE0 + 1);
+    EXPECT_FALSE(hero->FindManyItemPlaces(INVSECTION_PERSON, many, slots)) << "the own section alone";
+}
+
 TEST_F(ItemGiftsTest, RemoveItemsByUniqueTakesWholeOrNothing) {
     OwnClient& client = Client(1);
     Slot(16) = Item(kEtc, 2);
