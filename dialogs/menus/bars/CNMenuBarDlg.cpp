@@ -125,7 +125,8 @@ void CNMenuBarDlg::OnEvent(SI32 event, SI32 controlId) {
             else if (inventory) inventory->Open();
             break;
         }
-        case ID_INFOBOOK: DialogHost().CreateInterface(DLG_INFOPARENT0, false); break;
+        // the standing book: hidden, not deleted, when all windows close
+        case ID_INFOBOOK: DialogHost().CreateInterface(DLG_INFOPARENT0, true); break;
         case ID_ITEMMALL: OnItemMallButton(*client); break;
         default: return;
     }

@@ -110,10 +110,12 @@ TEST_F(MenuBarTest, TheButtonsOpenTheirWindowsAndEveryClickPlaysTheMenuSound) {
     Click(CNMenuBarDlg::ID_INVENTORY);
     EXPECT_FALSE(Inv()->IsShown());
     EXPECT_FALSE(Inv(238)->IsShown());
-    // the info book is asked for (its Create toggles it) and the status window toggled
+    // the info book is asked for (its Create toggles it), staying one of the windows kept when all
+    // close, and the status window toggled
     Click(CNMenuBarDlg::ID_INFOBOOK);
     Click(CNMenuBarDlg::ID_INFOBOOK);
     EXPECT_EQ(Dlg<testsupport::RecordingPanel>(DLG_INFOPARENT0)->siCreateCalls, 2);
+    EXPECT_TRUE(client->GetDialog(DLG_INFOPARENT0)->m_bKeepOnCloseAll);
     Click(CNMenuBarDlg::ID_STATUS);
     EXPECT_EQ(Dlg<testsupport::RecordingCharStatus>(DLG_CHARSTATUS)->siCreateCalls, 1);
     EXPECT_EQ(client->sounds, std::vector<SI32>(7, kMenuClick));
