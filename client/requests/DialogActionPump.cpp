@@ -599,7 +599,8 @@ void cltPump::Drop(const sItemAction& a, bool page) {
 }
 
 void cltPump::SpecialUse(const sItemAction& a, bool second) {
-    if (me && me->GetRestrictionByte(2) > 0) {
+    // the making state, which the server's answer 302 sets: one making or enchanting at a time
+    if (me && me->uiFormByte > 0) {
         Notice(5893, second ? 8415 : 8416);
         return;
     }

@@ -413,7 +413,7 @@ TEST_F(PumpTest, ApplyAndSpecialUseRefusals) {
     EXPECT_TRUE(client->sent.empty());
 
     me->restriction[0] = me->restriction[1] = 0;
-    me->restriction[2] = 1;
+    me->uiFormByte = 1;  // making: the server's answer 302
     Inventory()->QueueOperation(ItemAction(ITEMACTION_SPECIALUSE, kFood, nullptr, 4));
     Pump();
     Inventory()->QueueOperation(ItemAction(ITEMACTION_SPECIALUSE2, kFood, nullptr, 4));

@@ -129,13 +129,19 @@ TEST_F(MakeItemPageTest, TheQueuedMakingGoesOutAsRequest300WithTheMakingKindOfTh
     EXPECT_EQ(Bodies(MSG_USEITEM_SPECIAL),
               std::vector<std::vector<UI8>>{Bytes().Put<SI16>(kPotion).Put<SI16>(7).Put<SI16>(0).Put<UI8>(3).Put<UI8>(0).v});
     // while the character is making, the pump shows the making notice instead
-    me->restriction[2] = 1;
+    me->uiFormByte = 1;  // the making state the server's answer 302 sets
     Pick("7");
     MakePage()->Process();
     ClearRecords();
     RunDialogActionPump(client.get());
     EXPECT_TRUE(Bodies(MSG_USEITEM_SPECIAL).empty());
     EXPECT_EQ(Notices(), std::vector<std::string>{"t5893/t8416"});
+    me->uiFormByte = 0;  // the making over
+    Pick("7");
+    MakePage()->Process();
+    ClearRecords();
+    RunDialogActionPump(client.get());
+    EXPECT_EQ(Bodies(MSG_USEITEM_SPECIAL).size(), 1u);
 }
 
 TEST_F(MakeItemPageTest, AnItemThatDoesNotStackFixesTheCountAtOneReadOnly) {
