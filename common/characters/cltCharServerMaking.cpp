@@ -167,8 +167,9 @@ bool cltCharServer::CanMakeItem(const sMakeOrder& order, SI32* code, SI32* value
             return refuse(kCodeShopListed, materials[i].siUnique);
     SI32 allowed = 0, reason = 0, missing = 0;
     const cltItem* inventory = &ownerInfo->clCharItem.clItem[kInvFirst];
-    if (!info->GetMakeCount(kInvLast - kInvFirst + 1, inventory, nullptr, &allowed, &reason, &missing, true, true, true,
-                            materials))
+    // the tools, and the special material, are looked for in the same slots as the materials
+    if (!info->GetMakeCount(kInvLast - kInvFirst + 1, inventory, inventory, &allowed, &reason, &missing, false, true,
+                            true, materials))
         return refuse(reason == MAKEREASON_MATERIAL ? kCodeMaterial
                       : reason == MAKEREASON_LOCKED ? kCodeShopListed
                                                     : kCodeMaterialOther,

@@ -111,6 +111,7 @@ public:
             }
         Slot(20) = Item(kMaterial, 10);
         items->GetItemInfo(kMade)->sMake = {};
+        for (SI32& tool : items->GetItemInfo(kMade)->siToolUnique) tool = 0;
         dbSent.clear();
         Client(1).clear();
     }
@@ -150,6 +151,15 @@ TEST_F(MakingTest, AnOrderIsRefusedWithItsCode) {
          },
          1, 17001},
         {"too few", [](MakingTest&, cltCharServer&) {}, 6, 44},
+        {"a tool not carried", [](MakingTest& t, cltCharServer&) { t.items->GetItemInfo(kMade)->siToolUnique[0] = 7010; },
+         1, 43},
+        {"the tool carried, and the special material",
+         [](MakingTest& t, cltCharServer&) {
+             t.items->GetItemInfo(kMade)->siToolUnique[0] = 7010;
+             t.Slot(30) = Item(7010, 1);
+             t.Slot(31) = Item(8109, 1);
+         },
+         1, 30200},
         {"no room",
          [](MakingTest& t, cltCharServer&) {
              for (SI32 s = PERSONITEM_INV0; s < MAX_ITEM_PER_PERSON; ++s)
@@ -161,7 +171,7 @@ TEST_F(MakingTest, AnOrderIsRefusedWithItsCode) {
         Reset();
         c.arrange(*this, *hero);
         SI32 code = -1, value = 0;
-        EXPECT_EQ(hero->CanMakeItem(Order(kMade, c.count), &code, &value), c.code == 0) << c.what;
+        EXPECT_EQ(hero->CanMakeItem(Order(kMade, c.count), &code, &value), c.code == 0 || c.code == 30200) << c.what;
         EXPECT_EQ(code, c.code) << c.what;
         if (c.code == 42) { EXPECT_EQ(value, kMaterial); }
     }
