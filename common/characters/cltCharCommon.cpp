@@ -541,6 +541,7 @@ SI32 cltCharCommon::PlaceOnMap() {
     if (!pclMap) return 0;
     if (IsAtb(ATB_HORSE)) return 1;
     pclMap->SetCollision(GetX(), GetY(), uiTileBits);
+    if (const SI32 there = pclMap->GetCharAt(GetX(), GetY()); there != 0 && there != siID) pclMap->NoteSharedTile();
     pclMap->SetCharAt(siID, GetX(), GetY());
     siOnMap = 1;
     return 1;

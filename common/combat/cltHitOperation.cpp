@@ -87,8 +87,9 @@ SI32 CriticalChance(cltCharCommon& attacker) {
 
 SI32 TileDistance(SI32 x1, SI32 y1, SI32 x2, SI32 y2) { return std::max(std::abs(x1 - x2), std::abs(y1 - y2)); }
 
-// An area of up to 25 by 25 tiles is read from the map's character layer, a wider one by the walk
-// over every active character.
+// An area of up to 25 by 25 tiles is read from the map's character layer, while that layer names
+// every character of the map; a wider one, or one on a map where characters have shared a tile, by
+// the walk over every active character.
 constexpr SI32 kAreaTileReach = 12;
 constexpr SI32 kAreaTileLimit = (2 * kAreaTileReach + 1) * (2 * kAreaTileReach + 1);
 
@@ -98,7 +99,7 @@ constexpr SI32 kAreaTileLimit = (2 * kAreaTileReach + 1) * (2 * kAreaTileReach +
 SI32 AreaCandidates(const cltCharCommon& attacker, const cltIDManager& ids, SI32 cx, SI32 cy, SI32 reach,
                     SI32 (&found)[kAreaTileLimit]) {
     const cltMapCommon* on = attacker.GetMap();
-    if (!on || reach > kAreaTileReach) return -1;
+    if (!on || reach > kAreaTileReach || on->HasSharedTile()) return -1;
     const SI32 x0 = std::max(cx - reach, 0), x1 = std::min(cx + reach, on->GetWidth() - 1);
     const SI32 y0 = std::max(cy - reach, 0), y1 = std::min(cy + reach, on->GetHeight() - 1);
     SI32 count = 0;

@@ -179,6 +179,10 @@ public:
     void SetCharAt(SI32 id, SI32 x, SI32 y);
     UI16 GetCharAt(SI32 x, SI32 y) const;
     void ClearCharAt(SI32 x, SI32 y);
+    // The layer keeps one character a tile: once two have stood on one tile, it no longer names
+    // every character on the map, and a search for all of them walks the characters instead.
+    void NoteSharedTile() { m_bSharedTile = true; }
+    bool HasSharedTile() const { return m_bSharedTile; }
 
     // ---- items on the ground
     void SetTileItem(SI32 x, SI32 y, SI32 itemUnique, SI32 dropId);
@@ -358,6 +362,7 @@ private:
     // the tile layers' bytes; all null when it could not be allocated.
     TilePlane<unsigned char> m_planes;
     UI16* m_charLayer = nullptr;
+    bool m_bSharedTile = false;
     UI16* m_collision = nullptr;
     UI32* m_fieldObject = nullptr;
     SI32* m_fieldObjectValue = nullptr;

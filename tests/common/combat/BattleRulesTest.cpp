@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -214,6 +216,30 @@ TEST_F(BattleTest, AnAreaStrikesTheEnemiesRoundTheAimedPointWithItsFallOff) {
     std::vector<SI32> struck;
     for (const auto& d : main->damages) struck.push_back(d.target);
     EXPECT_EQ(struck, order);
+}
+
+// Characters do not block one another: two on one tile are both struck, and one that stays on a
+// tile another has left is struck too.
+TEST_F(BattleTest, AnAreaStrikesEveryCharacterOfATileAnotherHasLeft) {
+    Char(1, KIND_HERO, 10, 10, SIDE_A);
+    cltCharCommon* centre = Char(8500, KIND_WOLF, 20, 20, SIDE_B);
+    cltCharCommon* second = Char(8501, KIND_WOLF, 20, 20, SIDE_B);
+    cltCharCommon* fourth = Char(8503, KIND_WOLF, 21, 21, SIDE_B);
+    cltCharCommon* passer = Char(8502, KIND_WOLF, 21, 21, SIDE_B);
+    // stepped onto their tiles in turn, as the characters' own placing does
+    for (cltCharCommon* c : {centre, second, fourth, passer}) map->ClearCharAt(c->GetX(), c->GetY());
+    for (cltCharCommon* c : {centre, second, fourth, passer}) c->PlaceOnMap();
+    passer->RemoveFromMap();  // walks on: the tile's entry goes, its other character stays
+    passer->SetX(30);
+    passer->SetY(30);
+    passer->PlaceOnMap();
+    main->damages.clear();
+    platform::ScriptGameRand({0, 999, 999, 999});
+    EXPECT_TRUE(Hit(1, TYPE_AREA, 100, 2, Aim(centre, 100)));
+    std::vector<SI32> struck;
+    for (const auto& d : main->damages) struck.push_back(d.target);
+    std::sort(struck.begin(), struck.end());
+    EXPECT_EQ(struck, (std::vector<SI32>{8500, 8501, 8503}));
 }
 
 TEST_F(BattleTest, TheCriticalChanceInItsOrder) {
