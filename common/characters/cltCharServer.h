@@ -362,6 +362,10 @@ public:
     void SendDailyQuestProgress(SI32 n);
     // Quest n given up by its taker: the end request without a reward.
     void GiveUpDailyQuest(SI32 n) { SendDailyQuestEnd(n, false, 0, nullptr, 0); }
+    // The kill that reached quest 0's or 1's count ends it with its reward at once (in a free place
+    // of any section), or with the refusal and the progress when no place takes the reward; nothing
+    // while an end request waits for its answer.
+    void EndDailyQuestByKill(SI32 n);
     // One clock per quest, and the end request each has asked for and not had answered.
     UI32 dwPassClock2[3] = {};
     UI8 bDailyQuestPending[3] = {};
@@ -840,7 +844,7 @@ private:
     void SendTransformInfo();
     void TransformMeterStep(SI32 used, SI32 remaining);
     void AnnounceFullRate(SI16 kind);
-    void DailyQuestReward(SI32 n);
+    void DailyQuestReward(SI32 n, bool byKill = false);
     // True when the state ran out and is not asked yet, or was asked a minute of passes ago (then
     // marked asked); a state no longer run out clears the mark.
     static bool AskOnce(UI8& pending, bool expired);

@@ -102,7 +102,12 @@ void cltCharServer::DailyQuestPass(SI32 n, UI32 now) {
     else SendDailyQuestProgress(n);
 }
 
-void cltCharServer::DailyQuestReward(SI32 n) {
+void cltCharServer::EndDailyQuestByKill(SI32 n) {
+    if (n < 0 || n > 1 || bDailyQuestPending[n]) return;
+    DailyQuestReward(n, true);
+}
+
+void cltCharServer::DailyQuestReward(SI32 n, bool byKill) {
     const sQuestFields f = ReadQuest(DailyQuestRecord(n), n);
     const cltItem item = RewardItem(f);
     if (f.siMoneySwitch != 0 && (n != 2 || f.uiMode == 0)) {
@@ -111,7 +116,7 @@ void cltCharServer::DailyQuestReward(SI32 n) {
         if (n == 0) MainService<cltServerCore>().AddMoneyCount(kQuestMoneyCategory, money);
         return;
     }
-    const bool twoItems = n > 0 && f.uiMode == 1;
+    const bool twoItems = !byKill && n > 0 && f.uiMode == 1;
     if (twoItems) {
         cltItem second;
         second.Init();
@@ -122,7 +127,7 @@ void cltCharServer::DailyQuestReward(SI32 n) {
             return;
         }
     }
-    const SI32 section = n == 2 || twoItems ? INVSECTION_ALL : INVSECTION_PERSON;
+    const SI32 section = byKill || n == 2 || twoItems ? INVSECTION_ALL : INVSECTION_PERSON;
     const SI32 slot = FindItemPlace(item, section);
     if (slot >= 0) SendDailyQuestEnd(n, true, static_cast<SI16>(slot), &item, n < 2 ? f.siMoney : 0);
     else if (!twoItems) RefuseDailyQuestReward(n);

@@ -39,12 +39,15 @@ constexpr const char* kBossQuestKinds[] = {
 bool IsSummonCharUnique(SI32 unique) { return unique >= 8500 && unique < 20000; }
 
 // One daily quest's count: raised by the kill, never above the cap; the progress goes to the
-// client while the count is short. The once-a-second pass ends a quest whose count is reached.
+// client while the count is short, and the kill that reaches it ends the quest with its reward.
 template <class Quest>
-void CountDailyKill(cltCharServer& counter, Quest& quest, SI32 kind, SI32 amount, UI16 type, UI8 mode) {
+void CountDailyKill(cltCharServer& counter, SI32 n, Quest& quest, SI32 kind, SI32 amount, UI16 type, UI8 mode) {
     if (quest.siShort[0] <= 0 || quest.siShort[0] != kind) return;
     quest.siShort2 = static_cast<SI16>(std::min<SI32>(quest.siShort2 + amount, kDailyCountCap));
-    if (quest.siShort2 >= quest.siShort[1]) return;
+    if (quest.siShort2 >= quest.siShort[1]) {
+        counter.EndDailyQuestByKill(n);
+        return;
+    }
     sMsgDailyQuestSituation body{};
     body.siSeconds = quest.siValue2[3];
     body.siCount = quest.siShort2;
@@ -149,8 +152,8 @@ void cltCharServer::OnHit(SI32 attackerId) {
     const SI32 amount = std::max<SI32>(counter->siRewardRate, 1);
 
     if (cltPersonInfo* person = counter->GetPersonInfo()) {
-        CountDailyKill(*counter, person->clDailyQuest, kind, amount, GAMEMSG_RESPONSE_DAILYQUEST_SITUATION, 0);
-        CountDailyKill(*counter, person->clDailyQuest2, kind, amount, GAMEMSG_RESPONSE_DAILYQUEST2_SITUATION,
+        CountDailyKill(*counter, 0, person->clDailyQuest, kind, amount, GAMEMSG_RESPONSE_DAILYQUEST_SITUATION, 0);
+        CountDailyKill(*counter, 1, person->clDailyQuest2, kind, amount, GAMEMSG_RESPONSE_DAILYQUEST2_SITUATION,
                        person->clDailyQuest2.uiByte);
     }
 

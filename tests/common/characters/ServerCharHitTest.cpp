@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/protocol/DbMsg5100DailyQuest.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/characters/cltIDManager.h"
@@ -60,16 +61,20 @@ TEST_F(ServerCharHitTest, AKillCountsTheDailyQuestOfThePersonOrTheSummonsOwner) 
         {"a summon's kill counts for its owner", true, false, 10, 3, 1, 4, true},
         {"the reward rate is the step", false, false, 10, 3, 3, 6, true},
         {"a breeding copy counts nothing", false, true, 10, 3, 1, 3, false},
-        {"the reached count is not shown", false, false, 4, 3, 1, 4, false},
+        {"the reached count ends the quest: no progress shown", false, false, 4, 3, 1, 4, false},
         {"the count stops at 30,000", false, false, 32000, 30000, 1, 30000, true},
     };
+    RecordGifts({5000});
     cltCharServer* p = Person(7);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         p->siRewardRate = c.rate;
+        p->bDailyQuestPending[0] = 0;
         OwnClient own(p);
         cltPersonInfo* person = p->GetPersonInfo();
         Quest(person->clDailyQuest, KIND_WOLF, c.needed, c.done);
+        person->clDailyQuest.siShort[2] = 5000;  // the reward: one of item 5000
+        person->clDailyQuest.siShort[3] = 1;
         Quest(person->clDailyQuest2, KIND_DOG, 10, 3);
         SI32 attacker = 7;
         if (c.bySummon) {
@@ -97,6 +102,62 @@ TEST_F(ServerCharHitTest, AKillCountsTheDailyQuestOfThePersonOrTheSummonsOwner) 
         EXPECT_EQ(body.siSeconds, 600);
         EXPECT_EQ(body.siCount, c.after);
     }
+}
+
+// The kill that reaches a daily quest's count ends it at once with its reward in a free place; a
+// reward with no place is refused with the progress; a second kill waits for the first answer.
+TEST_F(ServerCharHitTest, TheKillThatReachesADailyQuestsCountEndsItWithTheReward) {
+    testsupport::FakeServerCore server;
+    RecordGifts({5000});
+    cltCharServer* p = Person(7);
+    cltPersonInfo* person = p->GetPersonInfo();
+    auto ends = [&](UI16 type) {
+        std::vector<sDBRequest_DailyQuestEnd> out;
+        for (const auto& b : DBOfType(type)) {
+            sDBRequest_DailyQuestEnd r{};
+            std::memcpy(static_cast<void*>(&r), b.data(), sizeof r);
+            out.push_back(r);
+        }
+        return out;
+    };
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second);
+        auto arm = [](auto& q, bool hunted) {
+            Quest(q, hunted ? KIND_WOLF : KIND_DOG, hunted ? 4 : 10, hunted ? 3 : 0);
+            q.siShort[2] = 5000;
+            q.siShort[3] = 1;
+        };
+        arm(person->clDailyQuest, !second);
+        arm(person->clDailyQuest2, second);
+        p->bDailyQuestPending[0] = p->bDailyQuestPending[1] = 0;
+        OwnClient own(p);
+        dbSent.clear();
+        Monster(8500)->SetLife(0);
+        Server(8500)->OnHit(7);
+        const auto got = ends(second ? DBMSG_REQUEST_DAILYQUEST2_END : DBMSG_REQUEST_DAILYQUEST_END);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].uiSuccess, 1);
+        EXPECT_EQ(got[0].siSlot, PERSONITEM_INV0);
+        EXPECT_EQ(got[0].clItem.siUnique, 5000);
+        EXPECT_TRUE(own.All().empty()) << "no progress shown";
+        Server(8500)->OnHit(7);  // the answer still due: nothing more
+        EXPECT_EQ(dbSent.size(), 1u);
+    }
+
+    // no place for the reward: refused, and the progress shown
+    for (SI32 s = PERSONITEM_INV0; s < MAX_ITEM_PER_PERSON; ++s) person->clCharItem.clItem[s].InitUnique(5000);
+    Quest(person->clDailyQuest2, KIND_DOG, 10, 0);
+    Quest(person->clDailyQuest, KIND_WOLF, 4, 3);
+    person->clDailyQuest.siShort[2] = 6000;  // another item: no pile to grow
+    person->clDailyQuest.siShort[3] = 1;
+    p->bDailyQuestPending[0] = 0;
+    OwnClient own(p);
+    dbSent.clear();
+    Server(8500)->OnHit(7);
+    EXPECT_TRUE(dbSent.empty());
+    const auto& got = own.All();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(GetPacketType(got[0].data()), GAMEMSG_RESPONSE_DAILYQUEST_SITUATION);
 }
 
 TEST_F(ServerCharHitTest, AnEventMonsterKeepsWhoStruckIt) {
