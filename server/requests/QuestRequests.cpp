@@ -6,6 +6,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
+#include "NLib/NStatistics.h"
 #include "NLib/Services.h"
 #include "common/characters/QuestClearCond.h"
 #include "common/characters/cltCharManager.h"
@@ -175,10 +176,16 @@ bool MakeRewardItems(const sQuestSender& s, const cltQuestReward& reward, SI32 p
     return true;
 }
 
+// Room for every item at once: piles they grow count, slots locked for a give on its way do not.
 bool HasRoomFor(cltCharServer& c, const std::vector<cltItem>& items) {
     if (items.empty()) return true;
-    if (items.size() == 1) return c.FindItemPlace(items[0], 5) >= 0;
-    return c.HasEmptySlots(static_cast<SI32>(items.size()), 5);
+    if (items.size() == 1) return c.FindItemPlace(items[0], INVSECTION_ALL) >= 0;
+    if (items.size() > static_cast<size_t>(MAX_ADDINV_MANY)) return false;
+    cltItem many[MAX_ADDINV_MANY];
+    for (cltItem& item : many) item.Init();
+    std::copy(items.begin(), items.end(), many);
+    SI32 slots[MAX_ADDINV_MANY];
+    return c.FindManyItemPlaces(INVSECTION_ALL, many, slots);
 }
 
 // The type's own end of a claim.
@@ -246,18 +253,29 @@ void Claim(const sQuestSender& s, SI32 picked) {
 
     std::vector<cltItem> items;
     if (!MakeRewardItems(s, reward, picked, items) || !HasRoomFor(*s.c, items)) return;
-    if (cond.siKind == kDeliveryCondition && !s.c->TakeQuestItems(&cond)) return;
-
-    bool rewarded = false;
     cltItemManager* itemManager = MainManager<cltItemManager>(s.server);
-    for (const cltItem& item : items) {
-        if (s.c->GiveRandItem(item.siUnique, item.siItemNum, kQuestItemReason, 0) != 1) return;
-        if (itemManager) itemManager->AddItemStatQuest(item.siUnique, item.siItemNum);
-        rewarded = true;
-    }
     SI64 money = reward.siMoney;
     if (reward.bMoneyByPriceRate && itemManager) money = money * itemManager->GetNPCPriceRate() / 100;
     money = s.c->ApplyTiredRate(money);
+    const SI64 exp = s.c->ApplyTiredRate(reward.siExp);
+    const SI64 fame = s.c->ApplyTiredRate(reward.siBonus);
+    // a held quest that would give nothing stays open: its delivered items are not taken for nothing
+    const bool givesAny = !items.empty() || money > 0 || exp > 0 || (reward.siSkillUnique > 0 && reward.siSkillExp > 0) ||
+                          fame > 0 || reward.siTimedEffect;
+    if (IsHeldType(s.type) && s.type != QUEST_TYPE_NAMING && !givesAny) return;
+    if (cond.siKind == kDeliveryCondition && !s.c->TakeQuestItems(&cond)) return;
+
+    bool rewarded = false;
+    NStatistics* statistics = MainManager<NStatistics>(s.server);
+    for (const cltItem& item : items) {
+        if (s.c->GiveRandItem(item.siUnique, item.siItemNum, kQuestItemReason, 0) != 1) return;
+        if (itemManager) itemManager->AddItemStatQuest(item.siUnique, item.siItemNum);
+        if (statistics) {
+            statistics->AddValue("Item", item.siUnique, "Quest", item.siItemNum);
+            statistics->SetValue("Item", item.siUnique, "Name", itemManager ? itemManager->GetName(item.siUnique) : nullptr);
+        }
+        rewarded = true;
+    }
     if (money > 0) {
         const sDBRequest_ChangeMoney pay(s.c->GetPersonID(), static_cast<SI16>(s.c->GetId()), kQuestMoneyReason, money);
         SendDBRequest(s.server, kQuestDBSession, &pay);
@@ -265,7 +283,6 @@ void Claim(const sQuestSender& s, SI32 picked) {
         s.server->siQuestMoneyTotal += money;
         rewarded = true;
     }
-    const SI64 exp = s.c->ApplyTiredRate(reward.siExp);
     if (exp > 0) {
         s.c->IncreaseExp(exp);
         rewarded = true;
@@ -274,7 +291,6 @@ void Claim(const sQuestSender& s, SI32 picked) {
         s.c->AddSkillExp(reward.siSkillUnique, reward.siSkillExp);
         rewarded = true;
     }
-    const SI64 fame = s.c->ApplyTiredRate(reward.siBonus);
     if (fame > 0) {
         s.c->IncreaseFame(static_cast<SI32>(fame));
         rewarded = true;
@@ -338,7 +354,9 @@ void DoMsg_GAMEMSG_REQUEST_CANCELQUEST(cltServer* server, const UI8* msg, SI32 s
     g.siCurQuestUnique = 0;
     std::memset(g.siValue, 0, sizeof g.siValue);
     if (cltQuestCommonInfo* held = HeldRecord(*s.quests, s.type)) {
-        held->Clear();
+        // a mission goes with its time value, as its own cancel clears it
+        if (s.type == QUEST_TYPE_MISSION1) ClearMission(*s.quests);
+        else held->Clear();
         SaveHeld(s);
     }
     SaveRow(s);

@@ -3,6 +3,8 @@
 // and the client's condition reports within their window.
 #include <gtest/gtest.h>
 
+#include "NLib/NStatistics.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -182,11 +184,14 @@ TEST_F(QuestRequest, AChoiceClaimGivesOnlyThePickedItem) {
     ClearSent();
     State(kPlainType, 301, 40, 6);
     EXPECT_TRUE(server->dbSent.empty()) << "no such pick";
+    auto* statistics = server->Install(MainManagerMember<NStatistics>(), new NStatistics());
     State(kPlainType, 301, 40, 1);
     const auto given = DBOfType(DBMSG_REQUEST_INPUTITEMTOPERSON);
     ASSERT_EQ(given.size(), 1u);
     EXPECT_EQ(At<SI16>(given[0], 20), kPotion);
     EXPECT_EQ(At<SI16>(given[0], 22), 4);
+    EXPECT_EQ(statistics->GetValue("Item", kPotion, "Quest"), 4) << "the day's item statistics";
+    EXPECT_EQ(statistics->GetValue("Item", kSword, "Quest"), 0);
 }
 
 TEST_F(QuestRequest, TheTiredStateScalesWhatAClaimGives) {
@@ -217,6 +222,74 @@ TEST_F(QuestRequest, TheTiredStateScalesWhatAClaimGives) {
         }
         EXPECT_EQ(DBOfType(DBMSG_REQUEST_INPUTITEMTOPERSON).size(), k.items) << "one halved to 0 gives none";
     }
+}
+
+// The room for a claim's items: piles they grow count, a slot locked for a give on its way does not.
+TEST_F(QuestRequest, AClaimsItemsNeedRoomForAllOfThemAtOnce) {
+    constexpr SI16 kHerb = 5002;
+    testsupport::AddGiftItems(server.get(), {kHerb}, ITEMTYPE_ETC);
+    cltQuestReward reward{};
+    reward.siItemUnique[0] = kPotion;
+    reward.siItemNum[0] = 2;
+    reward.siItemUnique[1] = kHerb;
+    reward.siItemNum[1] = 2;
+    AddQuest(kPlainType, 301, reward);
+    cltItem* slots = p->character.GetPersonInfo()->clCharItem.clItem;
+    struct Case {
+        const char* what;
+        bool piles, locked;
+        size_t given;
+    } cases[] = {
+        {"a full inventory with a pile of each", true, false, 2},
+        {"two empty slots, one of them locked", false, true, 0},
+        {"two empty slots", false, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (SI32 i = PERSONITEM_INV0; i < MAX_ITEM_PER_PERSON; ++i) slots[i].InitUnique(kSword);
+        slots[15].Init();
+        slots[16].Init();
+        if (c.piles) {
+            slots[15].InitUnique(kPotion);
+            slots[15].siItemNum = 5;
+            slots[16].InitUnique(kHerb);
+            slots[16].siItemNum = 5;
+        }
+        for (SI32 i = 0; i < MAX_ITEM_PER_PERSON; ++i) p->character.SetSlotValue(i, 0);
+        if (c.locked) p->character.SetSlotValue(16, 1);
+        Q().Init();
+        State(kPlainType, 301, 20);
+        ClearSent();
+        State(kPlainType, 301, 40);
+        EXPECT_EQ(DBOfType(DBMSG_REQUEST_INPUTITEMTOPERSON).size(), c.given);
+        EXPECT_EQ(Q().clQuest[kPlainType].siValue[0], c.given ? 40 : 20);
+    }
+}
+
+// A held quest that would give nothing (the tired state takes it all) keeps its delivered items and
+// stays open, rather than taking them for nothing.
+TEST_F(QuestRequest, AHeldClaimThatGivesNothingTakesNoDeliveredItems) {
+    cltItem& bag = p->character.GetPersonInfo()->clCharItem.clItem[15];
+    bag.InitUnique(kPotion);
+    bag.siItemNum = 3;
+    cltQuestCommonInfo& record = Q().clSpecialQuestInfo;
+    record.siUnique = 77;
+    record.clClearCond.siKind = 2;  // bring three potions
+    record.clClearCond.siPara1 = kPotion;
+    record.clClearCond.siPara2 = 3;
+    record.clReward.siMoney = 1000;
+    Q().clQuest[QUEST_TYPE_SPECIAL].siCurQuestUnique = 77;
+    Q().clQuest[QUEST_TYPE_SPECIAL].siValue[0] = 20;
+    p->character.uiTiredState = 2;
+    ClearSent();
+    State(QUEST_TYPE_SPECIAL, 77, 40);
+    EXPECT_EQ(bag.siUnique, kPotion);
+    EXPECT_EQ(bag.siItemNum, 3);
+    EXPECT_TRUE(server->dbSent.empty());
+    EXPECT_EQ(Q().clQuest[QUEST_TYPE_SPECIAL].siValue[0], 20);
+    p->character.uiTiredState = 0;
+    State(QUEST_TYPE_SPECIAL, 77, 40);
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_CHANGEMONEY).size(), 1u) << "rested, the claim goes through";
 }
 
 TEST_F(QuestRequest, CancelOnlyAGoingQuest) {
@@ -325,6 +398,18 @@ TEST_F(QuestRequest, HeldQuestRecordsGolden) {
     EXPECT_EQ(server->dbSent[0].bytes,
               BodyBuilder(136).Put<UI16>(0, 136).Put<UI16>(3, 133).Put<SI32>(8, kPid).bytes)
         << "the time value cleared with the record";
+
+    // the quest cancel of the mission's type clears its time value too
+    ClearSent();
+    q.clMissionQuestInfo.siUnique = 1;
+    q.siMissionValue = 900;
+    q.clQuest[QUEST_TYPE_MISSION1].siCurQuestUnique = 1;
+    q.clQuest[QUEST_TYPE_MISSION1].siValue[0] = 20;
+    Send(kId, GAMEMSG_REQUEST_QUESTCANCEL, BodyBuilder(4).Put<SI16>(0, QUEST_TYPE_MISSION1).bytes);
+    ASSERT_FALSE(DBOfType(DBMSG_REQUEST_SETMISSIONQUESTINFO).empty());
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_SETMISSIONQUESTINFO)[0],
+              BodyBuilder(136).Put<UI16>(0, 136).Put<UI16>(3, 133).Put<SI32>(8, kPid).bytes);
+    EXPECT_EQ(q.siMissionValue, 0);
 }
 
 TEST_F(QuestRequest, TheServerEventCountsASpecialClaimAndATypesLastClose) {
