@@ -117,7 +117,8 @@ bool cltCharServer::UsePotion(const cltItemInfo& info, const cltItem& item) {
     const SI32 mana = target->GetMana(), maxMana = target->clParam.GetMaxMana();
     target->SetMana(mana + info.siValue20 < maxMana ? mana + info.siValue20 : maxMana);
     const SI32 manaGain = target->GetMana() - mana;
-    if (cltPersonInfo* person = target->GetPersonInfo()) {
+    // the organs and diseases are the person's own: a summon's blank record is never saved as them
+    if (cltPersonInfo* person = target == this ? GetPersonInfo() : nullptr) {
         cltHealthInfo& health = person->clHealthInfo;
         if (info.bValue14 == 1) {
             const SI32 limit = target->GetLevel() / 2 + 25;

@@ -9,6 +9,7 @@
 #include "common/items/cltItemInfo.h"
 #include "common/protocol/DbMsg0100Buf.h"
 #include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/DbMsg2400Feast.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "platform/Random.h"
 #include "tests/common/characters/CharTestSupport.h"
@@ -77,6 +78,31 @@ TEST_F(HealItemsTest, APotionHealsWhatRoomThereIsAndIsConsumedEvenAtFullLife) {
     SI16 mana[4];
     std::memcpy(mana, got[1].data() + kPacketHeaderSize, sizeof mana);
     EXPECT_EQ((std::vector<SI16>(mana, mana + 4)), (std::vector<SI16>{1, 2, 100, 10}));
+}
+
+// A potion for the summon heals the summon; its organ and disease steps touch no health record, so
+// nothing is saved as the person's health.
+TEST_F(HealItemsTest, ASummonPotionHealsTheSummonAndSavesNoHealth) {
+    sCharIdentity identity;
+    identity.Set(IDENTITY_SUMMON, (1 << 16) | 1, kPersonId);
+    Place(8800, 8800, KIND_DOG, 11, 11, &identity);
+    hero->SetChildSummonUnique(8800);
+    cltCharServer* summon = Server(8800);
+    ASSERT_EQ(hero->GetSummonCharId(), 8800);
+    summon->clParam.siMaxLife = summon->clParam.siClassicMaxLife = 100;
+    summon->SetLife(40);
+    Info().siTarget = 2;
+    Info().siValue19 = 50;
+    Info().bValue14 = 1;  // an organ change
+    Info().siValue15 = 20;
+    Info().siDiseaseUnique = 3;
+    hero->GetPersonInfo()->clHealthInfo.uiOrg1Disease = 3;
+    const cltHealthInfo before = hero->GetPersonInfo()->clHealthInfo;
+    dbSent.clear();
+    EXPECT_TRUE(hero->UseItem(OneItem(kHeal), 20));
+    EXPECT_EQ(summon->siPendingLifeGain, 50);
+    EXPECT_TRUE(DBOfType(DBMSG_REQUEST_SETHEALTH).empty());
+    EXPECT_EQ(std::memcmp(&hero->GetPersonInfo()->clHealthInfo, &before, sizeof before), 0);
 }
 
 TEST_F(HealItemsTest, HealKindsThatRefuseOrConsume) {
