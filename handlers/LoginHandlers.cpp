@@ -53,6 +53,7 @@ void OnCharListDelete(cltClient* client, const UI8* msg) { client->ClearCharList
 // the own record is placed first.
 constexpr SI32 kKingItemLimit = 30000;
 constexpr SI32 kKingItemType = 2;
+constexpr UI32 kHeadGrey = 0xDCDCDC;
 constexpr SI32 kNewcomerMap = 158;
 constexpr SI32 kNewcomerLevel = 3;
 
@@ -82,7 +83,8 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
         items->GetItemType(item) == kKingItemType) {
         client->bKingLoginShown = true;
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_KING_LOGIN"), 0, 0);
-        if (cltScreenMsg* head = MainManager<cltScreenMsg>(client)) head->SetMsg(GetTxtFromMgr(817), nullptr, 0, 0);
+        if (cltScreenMsg* head = MainManager<cltScreenMsg>(client))
+            head->SetMsg(GetTxtFromMgr(817), nullptr, kHeadGrey, 0);
     }
     // 3.
     if (!client->IsMyId(info.siCharUnique)) return;
@@ -124,8 +126,10 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
         SendOptionsToServer();  // the options dialog's when it exists, else the stored ones
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_WELCOME_TO_VARDUN"), 0, 0);
     }
-    // 11, 12.
+    // 11, 12. the item-mall box is asked for afresh: the one from before the change is not kept
     client->PlayBackgroundMusic(mapIndex);
+    if (cltPersonInfo* mine = cm->GetPersonInfo(PLAYER_CHAR_ID)) mine->clItemMall.Init();
+    if (client->pclSavedState) client->pclSavedState->clItemMall.Init();
     SendRequest<GAMEMSG_REQUEST_ITEMMALLEXISTENCE, SI32>(*client, 0);
     // 13.
     OrderStop(PLAYER_CHAR_ID, 0);

@@ -212,8 +212,17 @@ TEST_F(PresenceTest, EnteringAMapShowsTheKingOncePerRunAndAsksForTheMallEachTime
     AddItem(500, 2);
     sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true);
     own.clPacked.clEntry[0].siValue = 500;
+    testsupport::WriteTable("TextMgr\\TextMgr.txt",
+                            "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n817\tking\tking\tking\tking\tking\n");
+    client->LoadTexts();
     for (int i = 0; i < 2; ++i) Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
     EXPECT_EQ(std::count(client->sounds.begin(), client->sounds.end(), 905), 1);
+    // the king's line, once, in the head chat's grey
+    const cltScreenMsg* head = MainManager<cltScreenMsg>(client);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->GetMsgCount(), 1);
+    EXPECT_STREQ(head->GetMsg(0), "king");
+    EXPECT_EQ(head->GetMsgColor(0), 0xDCDCDCu);
     // before the own data came in, each entry greets
     EXPECT_EQ(std::count(client->sounds.begin(), client->sounds.end(), 906), 2);
     const std::vector<UI16> sent = SentTypes();
@@ -619,6 +628,7 @@ struct MapBanner : testsupport::RecordingPanel, cltMapNoticeFace {
 TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
     client->Whole().bMyCharDataComplete = true;
     Person().clIP.clCommon.siLife = 0;
+    Person().clItemMall.clItem[0].siUnique = 5000;  // the mall's box before the change: asked for again
     client->SetCountrySwitch(Switch_Show_MapName, true);
     MapBanner::maps.clear();
     DialogClasses().Set(DLG_MAPNOTICE, {[]() -> CDialogBase* { return new MapBanner(); }, nullptr, nullptr});
@@ -635,6 +645,9 @@ TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
     EXPECT_EQ(saved.clBI.GetY(), 8);
     EXPECT_EQ(saved.clBI.GetMapIndex(), kMapIndex);
     EXPECT_EQ(saved.clIP.clCommon.siLife, 1);
+    cltItemMallBox emptyMall;
+    emptyMall.Init();
+    EXPECT_EQ(std::memcmp(&saved.clItemMall, &emptyMall, sizeof emptyMall), 0);
 }
 
 // The minimap's full view survives the new map, and with it set a missing minimap opens; the
