@@ -1032,6 +1032,8 @@ void CNPersonalShopNewDlg::SendStart() {
     m_clShop.siShopMode = m_siMode;
     if (m_siMode == 1 && me) {
         me->siShopCheckPending = 1;
+        // the orders watched are this shop's alone: none left of an earlier one
+        me->clShopData.Zero();
         for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i) {
             if (m_clShop.clItem[i].siUnique == 0) continue;
             me->clShopData.clItem[i] = m_clShop.clItem[i];
@@ -1071,6 +1073,11 @@ void CNPersonalShopNewDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
 void CNPersonalShopNewDlg::StopShop() {
     const SI16 owner = static_cast<SI16>(m_siOwnerCharId);
     if (ClientLogic()) DialogHost().SendRequest<GAMEMSG_REQUEST_SHOP_CLOSE>(owner);
+    // the own shop stopped: its orders' money is no longer watched
+    if (cltCharClient* me = m_siOwn ? Me() : nullptr) {
+        me->clShopData.Zero();
+        me->siShopCheckPending = 0;
+    }
     DeleteDialog();
 }
 

@@ -270,8 +270,11 @@ TEST_F(PersonalShopTradingTest, AStartIsRefusedOffShopMapsDuringACampaignAndBeyo
     EXPECT_TRUE(client->sent.empty());
     EXPECT_NE(client->GetDialog(ShopDlg::kIndex), nullptr);
 
-    // a good start: 7006 and the dialog goes; the buy shop's orders are the character's to watch
+    // a good start: 7006 and the dialog goes; the buy shop's orders are the character's to watch,
+    // none left of an earlier shop
     me->clState.uiElectionSpeech = 0;
+    me->clShopData.clItem[3].InitUnique(kPotion);
+    me->clShopData.siPrice[3] = 99;
     w->RetMsgBox(true, 0, nullptr, 0);
     const auto sent = TakeSent();
     ASSERT_EQ(sent.size(), 1u);
@@ -283,6 +286,8 @@ TEST_F(PersonalShopTradingTest, AStartIsRefusedOffShopMapsDuringACampaignAndBeyo
     EXPECT_EQ(me->siShopCheckPending, 1);
     EXPECT_EQ(me->clShopData.clItem[0].siUnique, kPotion);
     EXPECT_EQ(me->clShopData.siPrice[0], 1000);
+    EXPECT_EQ(me->clShopData.clItem[3].siUnique, 0);
+    EXPECT_EQ(me->clShopData.siPrice[3], 0);
     MainManager<CInterfaceMgr>(client)->ProcessDeletes();
     EXPECT_EQ(client->GetDialog(ShopDlg::kIndex), nullptr);
 }
@@ -316,7 +321,11 @@ TEST_F(PersonalShopTradingTest, WithoutATicketOrATitleAStartIsRefused) {
 TEST_F(PersonalShopTradingTest, StopSendsTheOwnersCharUniqueAndClosesTheDialog) {
     Open();
     OwnShop(2, true);
+    me->siShopCheckPending = 1;  // a buy shop's orders were watched
+    me->clShopData.clItem[2].InitUnique(kPotion);
     Click(ShopDlg::ID_STOP);
+    EXPECT_EQ(me->siShopCheckPending, 0) << "the stopped shop's money is no longer watched";
+    EXPECT_EQ(me->clShopData.clItem[2].siUnique, 0);
     const auto sent = TakeSent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 7u);
