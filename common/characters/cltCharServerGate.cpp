@@ -92,6 +92,8 @@ void cltCharServer::UseGate(SI32 x, SI32 y) {
     if (value >= kInstanceGateFirst && value <= kInstanceGateLast &&
         !MainService<cltServerCore>().HoldsInstanceSlot(GetId(), dest))
         return;
+    // the fee is carried before an instance is claimed for a way that would not open
+    if (paid && CountHeldItems(costUnique) < costCount) return;
     if (mother <= 0 && maps->IsInstanceMap(dest) && !maps->ClaimInstance(dest, GetId())) return;
     if (maps->IsMapTextNumber(here)) EntryPlace(gates, dest, dx, dy);
 

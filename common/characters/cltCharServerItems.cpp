@@ -335,14 +335,20 @@ void cltCharServer::SpendSummonAmmo(SI32 summonIndex, SI32 slot, cltItem& item) 
     }
 }
 
-bool cltCharServer::RemoveItemsByUnique(SI32 unique, SI32 count, SI32 option) {
-    if (!pclCI || unique <= 0 || count <= 0) return false;
-    cltPItemInfo& inv = pclCI->clCharItem;
+SI64 cltCharServer::CountHeldItems(SI32 unique) const {
+    if (!pclCI || unique <= 0) return 0;
+    const cltPItemInfo& inv = pclCI->clCharItem;
     SI64 held = 0;
     for (SI32 slot = PERSONITEM_INV0; slot < PERSONITEM_LAST; ++slot)
         if (inv.clItem[slot].siUnique == unique) held += inv.clItem[slot].siItemNum;
+    return held;
+}
+
+bool cltCharServer::RemoveItemsByUnique(SI32 unique, SI32 count, SI32 option) {
+    if (!pclCI || unique <= 0 || count <= 0) return false;
+    cltPItemInfo& inv = pclCI->clCharItem;
     // short items are refused whole: a partial take would be answered as done
-    if (held < count) return false;
+    if (CountHeldItems(unique) < count) return false;
     SI32 left = count;
     for (SI32 slot = PERSONITEM_INV0; slot < PERSONITEM_LAST; ++slot) {
         cltItem& item = inv.clItem[slot];

@@ -109,6 +109,30 @@ TEST_F(ServerCharGateTest, APaidGateTakesItsFeeOrNothing) {
     EXPECT_EQ(p->clStatus.siValue2, 22);
 }
 
+// A paid gate into an instance map asks for its fee before it claims the instance: one short, the
+// instance stays free for those who can pay.
+TEST_F(ServerCharGateTest, APaidGateIntoAnInstanceClaimsItOnlyWithTheFee) {
+    constexpr SI32 kInstanceGate = 6, kInstanceMap = 8;
+    sMapInfo* into = const_cast<sMapInfo*>(maps->GetMapInfo(kInstanceMap));
+    into->siInstanceKind = 4;  // held by the map itself
+    into->siParentMap = kMapIndex;
+    sGateInfo gate;
+    gate.Set(kInstanceGate, "paid instance", kGateObject, kFee, 2, kMapIndex, 7, 7, kInstanceMap, 30, 31, 0);
+    maps->GetGateManager()->SetGate(&gate);
+    PutObject(7, 7, kGateObject, kInstanceGate);
+    cltCharServer* p = Person();
+    cltItem& slot = p->GetPersonInfo()->clCharItem.clItem[20];
+    slot.siUnique = kFee;
+    slot.siItemNum = 1;
+    p->UseGate(7, 7);
+    EXPECT_EQ(map->clInstance.siOwnerKey, 0) << "one short: not claimed";
+    EXPECT_EQ(slot.siItemNum, 1);
+    slot.siItemNum = 2;
+    p->UseGate(7, 7);
+    EXPECT_EQ(map->clInstance.siOwnerKey, kInstanceMap);
+    EXPECT_EQ(slot.siUnique, 0) << "the fee taken";
+}
+
 TEST_F(ServerCharGateTest, AVillageEntranceBarredByAnEnemyGuardian) {
     PutObject(12, 12, kEntranceObject, 3);
     PutObject(13, 13, kEntranceObject, 0);
