@@ -1,6 +1,8 @@
 // The warp of a server character: the final place, the move to it, the end of a free PVP match of one
 // who warps away, and what the client and the new map learn; and the making and removal of the
 // server's own characters.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -189,8 +191,11 @@ void cltCharServer::SendInstanceInfo(cltMapManager& maps, SI32 mother) {
     if (kind != 1 && kind != 2) return;
     SI32 first = 0, second = 0;
     GetInstanceCounters(first, second);
+    // the start record: the newcomer's overlay begins its clock at the time the run has already taken
     sMsgInstanceRunInfo run;
-    run.Set(first, second, INSTANCE_STATUS_RUNNING, kind);
+    run.Set(first, second, INSTANCE_STATUS_START, kind);
+    if (state->uiStartTime != 0)
+        run.siTimeSpent = static_cast<SI32>(std::min<UI32>(ClockInterval(NowClock(), state->uiStartTime), INT32_MAX));
     cltMsg msg(GAMEMSG_RESPONSE_INSTANTDUNGEON_RUNINFO, sizeof run, &run);
     SendNetMsg(msg);
 }

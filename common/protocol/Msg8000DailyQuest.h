@@ -26,10 +26,11 @@ constexpr UI16 GAMEMSG_REQUEST_PIRATESHIPGATE = 8071;  // header only
 constexpr UI16 GAMEMSG_RESPONSE_EVENTITEM_NOTICE = 8072;
 
 // 8057: the run of an instance.
+constexpr UI8 INSTANCE_STATUS_START = 1;
 constexpr UI8 INSTANCE_STATUS_RUNNING = 2;
 constexpr UI8 INSTANCE_STATUS_ENDED = 3;
 struct sMsgInstanceRunInfo {
-    SI32 siTimeSpent;  // always 0
+    SI32 siTimeSpent;  // ms since the instance started, in a start record; else 0
     SI32 siValueA;     // kind 1 the score; kind 2 the monsters still to beat
     SI32 siValueB;     // kind 1 the record; kind 2 the time-bonus monsters beaten
     UI8 uiStatus;

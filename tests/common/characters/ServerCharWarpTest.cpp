@@ -18,6 +18,8 @@
 #include "common/protocol/Msg8100PVPDuel.h"
 #include "common/records/CharMakeInfo.h"
 #include "platform/SystemTime.h"
+#include "common/map/cltGateManager.h"
+#include "common/protocol/Msg8000DailyQuest.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeServerCore.h"
 #include "tests/support/FakeSocialQueries.h"
@@ -100,6 +102,45 @@ TEST_F(ServerCharWarpTest, TheWarpPicksItsPlace) {
         ++id;
     }
     (void)other;
+}
+
+// A warp into a running guild dungeon or pirate ship gives the newcomer its open gates and the run's
+// start record with the time the run has already taken, so its overlay's clock starts there.
+TEST_F(ServerCharWarpTest, AWarpIntoARunningInstanceStartsTheRunsClockWhereItStands) {
+    // the gates' name text, read in the Korean edition's column
+    testsupport::WriteTable("TextMgr\\TextMgr.txt", "Key\tKorea\n10\tPortal\n", testsupport::FileForm::Container);
+    main->uiServiceArea = 1;
+    main->LoadTexts();
+    testsupport::WriteTable("ServerData/InstantMap/InstantMapGateInfoK.txt",
+                            "i\n<data>\nv\tn\tname\tobj\tmap\tx\ty\tdest\tdx\tdy\n1\t1\t10\t900\t8\t5\t5\t6\t3\t4\n");
+    maps->SetInstantGateManager(std::make_unique<cltInstantGateManager>(maps));
+    main->uiServiceArea = 0;
+    for (const SI16 kind : {SI16(1), SI16(2)}) {
+        SCOPED_TRACE(kind);
+        sMapInfo* info = const_cast<sMapInfo*>(maps->GetMapInfo(8));
+        info->siInstanceKind = kind;
+        info->siParentMap = 8;
+        cltInstanceMapState& state = maps->GetMap(8)->clInstance;
+        state.siGateVariant = 0;  // the first variant's gates are open
+        state.uiStartTime = main->CurrentClock - 60000;
+        cltCharServer* p = Person(6 + kind, 6, 5, 5);
+        OwnClient& own = Client(6 + kind);
+        own.clear();
+        Warp(p, 8, 10, 10, true);
+        ASSERT_EQ(p->WarpToMap(false), 1);
+        const sMsgInstanceRunInfo* run = nullptr;
+        sMsgInstanceRunInfo got{};
+        for (const auto& m : own.All())
+            if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_INSTANTDUNGEON_RUNINFO) {
+                std::memcpy(&got, m.data() + kPacketHeaderSize, sizeof got);
+                run = &got;
+            }
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(run->uiStatus, INSTANCE_STATUS_START);
+        EXPECT_EQ(run->siTimeSpent, 60000);
+        EXPECT_EQ(run->siKind, kind);
+        p->RemoveFromMap();
+    }
 }
 
 TEST_F(ServerCharWarpTest, AMissingMapChangesNothing) {
