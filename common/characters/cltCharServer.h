@@ -407,9 +407,6 @@ public:
     // The tired system's state kept from the log-in (China) and handed back on a slot choice.
     UI8 bTiredSystem = 0;
     UI32 dwPlayingTime = 0;
-    // A delayed close: while the flag is set the per-frame step counts down and closes at 0.
-    UI8 bCloseFlag = 0;
-    SI32 siCloseCount = 0;
     SI32 siAvailableMana = 10000;
     SI16 siRecordedAttacker = 0;
     // The summon requests on their way: a change of kind, a sale to the merchant, a bonus record.

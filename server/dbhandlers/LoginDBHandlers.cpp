@@ -538,6 +538,8 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     SendAnswer<GAMEMSG_RESPONSE_VILLAGEMARKS>(*c, villages);
     // 15.
     CheckItemPeriods(server, *c, id, personId);
+    // 16. the worn equipment's looks, which the make record carries to the person and the others
+    c->BuildLooks(c->clParam.clPackedChar);
     // 17. the current horse's values for the make record
     sCharMakeArgs args;
     if (const cltHorse* horse = p.clHorseInfo.GetCurrentHorse()) {
@@ -571,6 +573,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     args.pclRank = &p.clCharRank;
     args.pclGuild = &p.clBI.clGuild;
     args.pclBlock68 = &p.clBI.clBlock68;
+    args.pclPacked = &c->clParam.clPackedChar;
     // 22.
     bool warRanked = server->siSpecialPersonID != 0 && server->siSpecialPersonID == personId;
     for (const cltWarRankInfo& w : server->clWarRank) warRanked = warRanked || w.Ranks(personId);
@@ -644,8 +647,10 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     SendSetItems(server, *c, id);
     // 37.
     ApplyTiredSystem(server, *c, r);
-    // 38.
-    SendAnswer<GAMEMSG_RESPONSE_TRANSFORM_INFO>(*c, r.uiTransform);
+    // 38. the forms the person owns are the character's, whose earlier occupant's go
+    static_assert(sizeof c->clTransform == sizeof r.uiTransform);
+    std::memcpy(static_cast<void*>(&c->clTransform), r.uiTransform, sizeof c->clTransform);
+    SendAnswer<GAMEMSG_RESPONSE_TRANSFORM_INFO>(*c, c->clTransform);
     const SI32 one = 1;
     SendAnswer<GAMEMSG_RESPONSE_IGNORED8064>(*c, one);
     // 39.
@@ -768,8 +773,7 @@ void DoMsg_DBMSG_RESPONSE_SETLEVELINFO(cltServer* server, const UI8* record) {
     if (r.siResult == 1) return;
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c || c->GetLevel() >= kLevelCloseBelow) return;
-    c->bCloseFlag = 1;
-    c->siCloseCount = kLevelCloseCount;
+    c->OrderKick(kLevelCloseCount);
     server->SendNoticeMsg(-1, 0, r.clHead.usCharID, kBadDataNotice);
 }
 

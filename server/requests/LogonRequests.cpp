@@ -257,10 +257,7 @@ void DoMsg_GAMEMSG_REQUEST_CHECKDATAFILES(cltServer* server, const UI8* msg, SI3
         same = own->Compare(entry);
     }
     if (same) return;
-    if (cltCharServer* c = GetRequestSender(server, senderId)) {
-        c->bCloseFlag = 1;
-        c->siCloseCount = kDataFileCloseCount;
-    }
+    if (cltCharServer* c = GetRequestSender(server, senderId)) c->OrderKick(kDataFileCloseCount);
 }
 
 // 1001: an accepted account becomes the waiting character's, whose list is asked for. A sender

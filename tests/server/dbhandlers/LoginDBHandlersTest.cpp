@@ -138,6 +138,36 @@ TEST_F(LoginDB, TheWaitingCharacterBecomesThePerson) {
     EXPECT_EQ(requests, (std::vector<UI16>{1566, 5516, 9019, 9068, 9074}));
 }
 
+// The log-in puts the person's forms and worn equipment on the character: the forms the next
+// transformation request is checked against, the looks its own client and the others see; a person
+// without either who logs in on the same id takes nothing of the one before.
+TEST_F(LoginDB, TheLogInLoadsTheFormsAndTheLooksOfTheEquipment) {
+    constexpr SI16 kWorn = 101, kForm = 7;
+    testsupport::AddGiftItems(server.get(), {kWorn});
+    servertest::OnlinePerson& w = Waiting();
+    Record geared = Login(900);
+    cltItem worn{};
+    worn.siUnique = kWorn;
+    worn.siItemNum = 1;
+    geared.Put(1864 + 84 * 2, worn);  // the first weapon
+    geared.Put<SI16>(17056, kForm).Put<SI32>(17060, 300);
+    Db(geared);
+    EXPECT_TRUE(w.character.clTransform.Has(kForm));
+    const auto sent = w.TakeSent();
+    const auto own = std::find_if(sent.begin(), sent.end(), [](const auto& m) { return GetPacketType(m.data()) == 5; });
+    ASSERT_NE(own, sent.end());
+    sCharMakeInfo make;
+    std::memcpy(static_cast<void*>(&make), own->data() + kPacketHeaderSize, sizeof make);
+    EXPECT_EQ(std::memcmp(&make.clPacked, &w.character.clParam.clPackedChar, sizeof make.clPacked), 0);
+    bool shown = false;
+    for (const sPackedEntry& e : make.clPacked.clEntry) shown = shown || e.siValue == kWorn;
+    EXPECT_TRUE(shown) << "the weapon among the looks";
+
+    Db(Login(901));
+    EXPECT_FALSE(w.character.clTransform.Has(kForm));
+    for (const sPackedEntry& e : w.character.clParam.clPackedChar.clEntry) EXPECT_NE(e.siValue, kWorn);
+}
+
 TEST_F(LoginDB, AnotherPersonOfTheConnectionLogsOutFirstWithFlag1) {
     servertest::OnlinePerson& w = Waiting();
     Db(Login(900));
@@ -525,12 +555,12 @@ TEST_F(AccountDB, ARefusedLevelClosesBelowLevelOneHundred) {
         Record ok(23, 12, id);
         ok.Put<SI32>(8, 1);
         Db(ok);
-        EXPECT_EQ(p.character.bCloseFlag, 0);
+        EXPECT_EQ(p.character.bKickPending, 0);
         Record refused(23, 12, id);
         refused.Put<SI32>(8, 0);
         Db(refused);
-        EXPECT_EQ(p.character.bCloseFlag, level < 100 ? 1 : 0) << level;
-        EXPECT_EQ(p.character.siCloseCount, level < 100 ? 10 : 0) << level;
+        EXPECT_EQ(p.character.bKickPending, level < 100 ? 1 : 0) << level;
+        EXPECT_EQ(p.character.siKickCountdown, level < 100 ? 10 : 0) << level;
         EXPECT_EQ(p.TakeSent().empty(), level >= 100) << level;
     }
 }

@@ -330,7 +330,7 @@ TEST_F(LogonRequest, NamesFollowTheEditionsAlphabetWithoutBadWords) {
 TEST_F(LogonRequest, ADifferentDataFileListClosesTheSessionFiveStepsLater) {
     servertest::OnlinePerson& w = Waiting();
     Send(kId, GAMEMSG_REQUEST_DATAFILE_CHECKLIST, BodyBuilder(4).bytes);  // the server has no list: dropped
-    EXPECT_EQ(w.character.bCloseFlag, 0);
+    EXPECT_EQ(w.character.bKickPending, 0);
     dir.Write("Data/A.txt", std::string("alpha"));
     dir.Write("Data/B.txt", std::string("beta!"));
     auto* list = server->Install(MainManagerMember<cltDataFileCheckList>(), new cltDataFileCheckList());
@@ -359,15 +359,23 @@ TEST_F(LogonRequest, ADifferentDataFileListClosesTheSessionFiveStepsLater) {
     BodyBuilder changed = listBody(2, 2, 4 + 2 * 136);
     changed.Put<UI32>(4 + 136 + 128, list->Get(1)->uiChecksum + 1);
     for (const Case& c : cases) {
-        w.character.bCloseFlag = 0;
-        w.character.siCloseCount = 0;
+        w.character.OrderKick(0);
+        w.character.bKickPending = 0;
         Send(kId, GAMEMSG_REQUEST_DATAFILE_CHECKLIST, c.body.bytes);
-        EXPECT_EQ(w.character.bCloseFlag, c.closes ? 1 : 0) << c.what;
-        EXPECT_EQ(w.character.siCloseCount, c.closes ? 5 : 0) << c.what;
+        EXPECT_EQ(w.character.bKickPending, c.closes ? 1 : 0) << c.what;
+        EXPECT_EQ(w.character.siKickCountdown, c.closes ? 5 : 0) << c.what;
     }
-    w.character.bCloseFlag = 0;
+    w.character.bKickPending = 0;
     Send(kId, GAMEMSG_REQUEST_DATAFILE_CHECKLIST, changed.bytes);
-    EXPECT_EQ(w.character.bCloseFlag, 1) << "one checksum changed";
+    EXPECT_EQ(w.character.bKickPending, 1) << "one checksum changed";
+    // the per-frame step counts the close down: the session ends at the fifth pass
+    for (SI32 pass = 1; pass <= 5; ++pass) {
+        EXPECT_EQ(w.character.siKickCountdown, 6 - pass) << pass;
+        server->CurrentClock += 1001;  // the once-a-second pass
+        w.character.PersonAction();
+    }
+    EXPECT_EQ(w.character.bKickPending, 0);
+    EXPECT_EQ(w.character.siKickCountdown, 0);
 }
 
 TEST_F(LogonRequest, TheReadyNoticeSetsTheFlag) {
