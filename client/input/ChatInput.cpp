@@ -258,10 +258,22 @@ void cltClient::SendChatFile(const char* command) {
     if (!blank || !blank[1]) return;
     FILE* f = platform::OpenFile(blank + 1, "r");
     if (!f) return;
-    char line[kChatTextSize];
-    while (std::fgets(line, sizeof line, f)) {
-        line[std::strcspn(line, "\r\n")] = 0;
-        SendChatRequest(*this, CHATMODE_NORMAL, line, 0);
+    // each whole line is one chat line, cut to the chat's length where a character begins
+    std::string line;
+    bool pending = false;
+    for (int c = std::fgetc(f);; c = std::fgetc(f)) {
+        if (c == EOF || c == '\n') {
+            if (c == EOF && !pending) break;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            SendChatRequest(*this, CHATMODE_NORMAL, line.c_str(), 0);
+            line.clear();
+            pending = false;
+            if (c == EOF) break;
+            continue;
+        }
+        if (c == '\0') continue;
+        line.push_back(static_cast<char>(c));
+        pending = true;
     }
     std::fclose(f);
 }

@@ -12,6 +12,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTimeUtil.h"
 #include "client/cltClient.h"
+#include "common/protocol/Msg0100Person.h"
 #include "common/records/DialogIndexSocial.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindConstants.h"
@@ -163,6 +164,16 @@ TEST_F(ChatInputTest, ExecFileSendsEachLineInModeOne) {
     SetLevel(100);
     EXPECT_EQ(client->SendChat(1, "/execfile lines.txt"), 1);
     EXPECT_EQ(Chats(), (std::vector<std::string>{"1 first line", "1 second", "1 ", "1 third"}));
+    // a line longer than a chat line goes as one line, cut to the chat's length
+    client->sent.clear();
+    {
+        FILE* f = platform::OpenFile("long.txt", "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs((std::string(300, 'a') + "\nend\n").c_str(), f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(client->SendChat(1, "/execfile long.txt"), 1);
+    EXPECT_EQ(Chats(), (std::vector<std::string>{"1 " + std::string(CHAT_REQUEST_TEXT_SIZE - 1, 'a'), "1 end"}));
     client->sent.clear();
     client->Whole().SendChatFile("execfile missing.txt");
     client->Whole().SendChatFile("execfile");
