@@ -79,10 +79,11 @@ void CNCharStatusAbilityDetailDlg::FormatRates(char* out, size_t size, SI32 kind
 }
 
 void CNCharStatusAbilityDetailDlg::ReadRates(cltCharParam& param, SI32 kind, SI32 rates[3]) {
+    // the lines' order: the defence rate, the hit rate, the dodge rate
     const bool magic = kind == 1;
-    rates[0] = param.GetHitRateShown(magic);
-    rates[1] = param.GetDodgeRateShown(magic);
-    rates[2] = param.GetDefenceRateShown(magic);
+    rates[0] = param.GetDefenceRateShown(magic);
+    rates[1] = param.GetHitRateShown(magic);
+    rates[2] = param.GetDodgeRateShown(magic);
 }
 
 void CNCharStatusAbilityDetailDlg::Refresh() {

@@ -463,10 +463,16 @@ TEST_F(CharStatusTest, TheRatesPrintTheirHundredthsWithoutALeadingZero) {
     CNCharStatusAbilityDetailDlg::FormatRates(text, sizeof text, 1, 7, 0, 1099);
     EXPECT_STREQ(text, "\r t8407 0.7%\r\r t8409 0.0%\r\r t8411 10.99%\r ");
 
+    // each caption beside its own rate: defence, hit, dodge
+    cltCharParam& rated = MeChar().clParam;
+    rated.siDefence = 700, rated.siAccuracy = 0, rated.siDodge = 500;
+    rated.siMagDefence = 300, rated.siMagAccuracy = 0, rated.siMagDodge = 100;
     CNCharStatusAbilityDetailDlg* d = Open<CNCharStatusAbilityDetailDlg>(CNCharStatusAbilityDetailDlg::kIndex);
     ASSERT_NE(d, nullptr);
-    EXPECT_NE(std::string(d->GetText(CNCharStatusAbilityDetailDlg::ID_INFO1)->GetText()).find("t8406"),
-              std::string::npos);
+    EXPECT_STREQ(d->GetText(CNCharStatusAbilityDetailDlg::ID_INFO1)->GetText(),
+                 "\r t8406 50.0%\r\r t8408 70.0%\r\r t8410 30.0%\r ");
+    EXPECT_STREQ(d->GetText(CNCharStatusAbilityDetailDlg::ID_INFO2)->GetText(),
+                 "\r t8407 30.0%\r\r t8409 75.0%\r\r t8411 7.0%\r ");
     client->CreateInterface(CNCharStatusAbilityDetailDlg::kIndex, false);  // no toggle
     mgr->ProcessDeletes();
     EXPECT_EQ(client->GetDialog(CNCharStatusAbilityDetailDlg::kIndex), d);
