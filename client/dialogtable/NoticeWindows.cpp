@@ -52,7 +52,8 @@ void CNoticeWindows::Log(const char* title, const char* text) const {
 void CNoticeWindows::ShowInDialog(SI16 index, const char* title, const char* text) {
     cltClient* client = ClientObject();
     if (!client) return;
-    client->CreateInterface(index, false);
+    // built only when absent: a second build would close an open window and lose its text
+    if (!client->GetDialog(index)) client->CreateInterface(index, false);
     auto* dialog = client->GetDialogFace<cltErrorPrintFace>(index);
     if (!dialog) return;  // not built: the notice goes nowhere
     dialog->SetTitleText(title);

@@ -255,6 +255,12 @@ TEST_F(ClientWindowsTest, WithTheInterfaceSwitchNoticesGoToTheErrorPrintDialogs)
     EXPECT_EQ(first->strText, "first");
     EXPECT_EQ(second->strTitle, longTitle);  // the dialog decides what a long title does
     EXPECT_EQ(second->strText, "second");
+    // a notice while the window is open takes its place in it: no second build, which would close it
+    g_NoticeWindows.ShowNotice(true, "Again", "%s", "third");
+    EXPECT_EQ(testsupport::DialogAs<testsupport::RecordingErrorPrint>(client.get(), 150), first);
+    EXPECT_EQ(first->siCreateCalls, 1);
+    EXPECT_EQ(first->strTitle, "Again");
+    EXPECT_EQ(first->strText, "third");
 }
 
 TEST_F(ClientWindowsTest, PendingTextGoesToTheSecondWindowWhenFlushed) {
