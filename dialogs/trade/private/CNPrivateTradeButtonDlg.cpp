@@ -44,10 +44,14 @@ void AskQuestion(const sPrivateTradeAskNotice& notice, SI16 owner, SI32 title, S
     DialogHost().CreateInterface(owner, false);
     DialogHost().CreateInterface(DLG_MSGBOX11, false);
     CDialogBase* holder = DialogHost().GetDialog(owner);
+    if (!holder) return;
+    // a question that cannot be asked leaves no holder behind, or every later request is busy
     auto* box = dynamic_cast<CMsgBoxTarget*>(DialogHost().GetDialog(DLG_MSGBOX11));
-    if (!holder || !box) return;
     char text[256] = {};
-    if (!FormatDataText(text, sizeof text, GetTxtFromMgr(question), {notice.szName})) return;
+    if (!box || !FormatDataText(text, sizeof text, GetTxtFromMgr(question), {notice.szName})) {
+        holder->DeleteDialog();
+        return;
+    }
     sMsgBox request{};
     request.Set(holder, GetTxtFromMgr(title), text, MSGBOX_KIND_OKCANCEL, 0);
     box->SetUp(request, reinterpret_cast<const UI8*>(&notice), sizeof notice);

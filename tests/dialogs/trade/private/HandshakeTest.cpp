@@ -14,6 +14,7 @@
 #include "dialogs/trade/making/CNNewMakeItemDlg.h"
 #include "interface/CMsgBoxDlg.h"
 #include "tests/dialogs/trade/private/PrivateTradeFixture.h"
+#include "tests/support/RecordingDialogs.h"
 
 namespace {
 
@@ -85,6 +86,22 @@ TEST_F(HandshakeTest, EachAnswerSendsItsRequestAndTheHolderGoesSoTheNextRequestA
             EXPECT_EQ(client->GetDialog(c.holder), nullptr);
         }
     }
+}
+
+// A question that cannot be asked (no question box) leaves no holder, so a later request is asked
+// and not answered busy.
+TEST_F(HandshakeTest, AQuestionThatCannotBeAskedLeavesNoHolder) {
+    DialogClasses().Set(DLG_MSGBOX11,
+                        {[]() -> CDialogBase* { return new testsupport::RecordingPanel(DLG_MSGBOX11); }, nullptr, nullptr});
+    OnPrivateTradeAskNotice(*client, Notice(PRIVATETRADE_ASK_TRADE));
+    EndPass();
+    EXPECT_EQ(client->GetDialog(CNPrivateTradeButtonDlg::kIndex), nullptr);
+    client->DestroyInterface(client->GetDialog(DLG_MSGBOX11));
+    DialogClasses().ResetToDefaults();
+    OnPrivateTradeAskNotice(*client, Notice(PRIVATETRADE_ASK_TRADE));
+    EXPECT_TRUE(TakeSent().empty()) << "not answered busy";
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetRequest().pOwner, client->GetDialog(CNPrivateTradeButtonDlg::kIndex));
 }
 
 TEST_F(HandshakeTest, TheEnchantBoxHasItsOwnTexts) {
