@@ -106,7 +106,8 @@ const sServerRequestRow kRows[] = {
 SI64 GetRepairPrice(const cltItemManager* items, const cltItem& item) {
     if (!IsRepairable(items, item) || !items->pclItemPrice) return 0;
     const cltItemPriceEntry* entry = items->pclItemPrice->GetEntry(item.siUnique);
-    if (!entry || entry->siPrice <= 0) return 0;
+    // only an item without a price entry repairs for nothing; any other costs at least 1
+    if (!entry) return 0;
     struct Band {
         SI64 from;
         SI64 divisor;

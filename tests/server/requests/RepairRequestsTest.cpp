@@ -72,6 +72,8 @@ TEST_F(RepairRequest, ThePriceCountsEachBandOfTheWorthAndTheRareGrade) {
     EXPECT_EQ(GetRepairPrice(items, rare), 306663);
     items->SetItemPrice(kMantle, 10, 1, true);
     EXPECT_EQ(GetRepairPrice(items, Mantle(1, 2)), 1);  // a sum of 0 costs 1
+    items->SetItemPrice(kMantle, 0, 1, true);
+    EXPECT_EQ(GetRepairPrice(items, Mantle(1, 2)), 1) << "a price of 0 costs 1 too";
     // the answer 313: 21 bytes, the unique and the price at 8
     items->SetItemPrice(kMantle, 1600000, 1, true);
     Send(kId, GAMEMSG_REQUEST_NPCREPAIR_PRICE, BodyBuilder(84).Put(0, Mantle(1, 2)).bytes);
