@@ -468,7 +468,8 @@ void OnCurrentMagic(cltClient* client, const UI8* msg) {
     if (!me) return;
     if (kind <= 0) std::memset(me->uiMagicTarget, 0, sizeof me->uiMagicTarget);
     const cltMagicManager* magic = MainManager<cltMagicManager>(client);
-    const cltMagicKindRecord* record = magic && kind > 0 ? magic->GetMagicKind(kind) : nullptr;
+    // kind 0 is a kind too: the magic a weapon change left unusable is deselected
+    const cltMagicKindRecord* record = magic ? magic->GetMagicKind(kind) : nullptr;
     if (record) me->SetCurrentMagic(static_cast<SI16>(kind), record->uiCategory);
 }
 

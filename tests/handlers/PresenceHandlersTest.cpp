@@ -430,8 +430,12 @@ TEST_F(PresenceTest, ExperienceBelowZeroStoresZero) {
 
 TEST_F(PresenceTest, MagicKindZeroClearsTheTargetRecordAndPvpKindsSetTheirValues) {
     std::memset(me->uiMagicTarget, 7, sizeof me->uiMagicTarget);
+    if (!MainManager<cltMagicManager>(client))
+        client->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(PROGRAMMODE_CLIENT));
+    me->SetCurrentMagic(5, 1);
     Send(MsgBuilder(GAMEMSG_RESPONSE_CURRENT_MAGIC).I32(0));
     for (UI8 b : me->uiMagicTarget) EXPECT_EQ(b, 0);
+    EXPECT_EQ(me->GetCurrentMagic(), 0) << "no magic selected any more";
 
     Send(MsgBuilder(GAMEMSG_RESPONSE_PVP_RECORD).U8(0).U8(0).I16(-1).I16(2).I16(3).I16(4).Zeros(2).I32(5));
     EXPECT_EQ(std::vector<SI32>(me->siPVPResult, me->siPVPResult + 7), (std::vector<SI32>{0, 0, 0, -1, 2, 4, 5}));
