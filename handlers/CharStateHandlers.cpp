@@ -105,8 +105,11 @@ void PlaceAt(cltCharClient* c, SI32 x, SI32 y) {
     c->SetY(static_cast<SI16>(y));
     if (wasOn) c->PlaceOnMap();
     c->CalcPixelPos();
+    // placed, not walking: the way it was on and the step it was in go with the move target
     c->siMoveGoalX = x;
     c->siMoveGoalY = y;
+    c->clPath = sMovePath{};
+    c->clMoveProgress.Clear();
     c->ClearWarp();
 }
 

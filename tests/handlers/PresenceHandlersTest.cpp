@@ -323,8 +323,13 @@ TEST_F(PresenceTest, StateMovesAStoppedCharacterNearAndPlacesOneFarther) {
     // the own character moves only on the place-at-once flag
     Send(State(kOwnUnique, false, 12, 12));
     EXPECT_EQ(me->GetX(), 5);
+    // placed, a walking character keeps neither its way nor its half step
+    me->clPath.siCount = 3;
+    me->clMoveProgress.siProgress = 40;
     Send(State(kOwnUnique, true, 12, 12));
     EXPECT_EQ(me->GetX(), 12);
+    EXPECT_EQ(me->clPath.siCount, 0);
+    EXPECT_EQ(me->clMoveProgress.siProgress, 0);
 }
 
 TEST_F(PresenceTest, StateKeepsTheLargerPendingRecovery) {
