@@ -508,6 +508,16 @@ public:
     void SendPositionSave();
     // DB 320 for every changed equipment position.
     void SendEquipSave();
+    // DB 318 for every inventory position marked changed (MarkItemChanged), its mark cleared.
+    void SendItemPositionSave();
+    // One tile in a direction code (1, 4, 5, 16, 20, 64, 65, 80), onto a tile not blocked for the
+    // character; another code is reported and moves nothing. Always 1.
+    SI32 CharPull(SI32 direction);
+    // The first of the eight tiles around the character, row by row from the upper left, that lies on
+    // the map and is not blocked for it.
+    bool FindFreeTileNext(SI32& x, SI32& y) const;
+    // The free tile within 4 of the character nearest by squared distance, the first of equal ones.
+    bool FindNearestFreeTile(SI32& x, SI32& y) const;
     // A summon's changed equipment positions, sent by its owner (DB 383); the flag is cleared even
     // when the owner is gone or the index is out of range.
     void SendSummonEquipSave();

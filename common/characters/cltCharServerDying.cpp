@@ -6,11 +6,14 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/items/DirectionCodes.h"
+#include "common/map/cltMapCommon.h"
 #include "common/map/cltVillageManager.h"
 #include "common/services/VillageQueries.h"
 #include "common/protocol/Msg0200CharState.h"
@@ -232,4 +235,52 @@ void cltCharServer::EndLife(SI16 reason) {
     cltMsg msg(GAMEMSG_RESPONSE_CHAR_LIFE, sizeof body, body);
     SendClientMsg(msg, 1);
     SetLife(0);
+}
+
+// ---- tiles around the character ----
+
+SI32 cltCharServer::CharPull(SI32 direction) {
+    SI32 dx = 0, dy = 0;
+    switch (direction) {
+        case DIRECTION_SOUTH: dy = 1; break;
+        case DIRECTION_WEST: dx = -1; break;
+        case DIRECTION_SOUTH | DIRECTION_WEST: dx = -1, dy = 1; break;
+        case DIRECTION_NORTH: dy = -1; break;
+        case DIRECTION_NORTH | DIRECTION_WEST: dx = -1, dy = -1; break;
+        case DIRECTION_EAST: dx = 1; break;
+        case DIRECTION_SOUTH | DIRECTION_EAST: dx = 1, dy = 1; break;
+        case DIRECTION_NORTH | DIRECTION_EAST: dx = 1, dy = -1; break;
+        default: ReportError("CharPull", "kind:%d dir:%d", GetKind(), direction); break;
+    }
+    const SI32 x = GetX() + dx, y = GetY() + dy;
+    if ((dx != 0 || dy != 0) && pclMap && pclMap->IsInMap(x, y) && !IsBlockedAt(x, y)) MoveToTile(x, y);
+    return 1;
+}
+
+bool cltCharServer::FindFreeTileNext(SI32& x, SI32& y) const {
+    if (!pclMap) return false;
+    for (SI32 dy = -1; dy <= 1; ++dy)
+        for (SI32 dx = -1; dx <= 1; ++dx) {
+            const SI32 tx = GetX() + dx, ty = GetY() + dy;
+            if ((dx == 0 && dy == 0) || !pclMap->IsInMap(tx, ty) || IsBlockedAt(tx, ty)) continue;
+            x = tx, y = ty;
+            return true;
+        }
+    return false;
+}
+
+bool cltCharServer::FindNearestFreeTile(SI32& x, SI32& y) const {
+    constexpr SI32 kReach = 4;
+    if (!pclMap) return false;
+    SI32 best = -1;
+    for (SI32 dy = -kReach; dy <= kReach; ++dy)
+        for (SI32 dx = -kReach; dx <= kReach; ++dx) {
+            const SI32 tx = GetX() + dx, ty = GetY() + dy;
+            if (!pclMap->IsInMap(tx, ty) || IsBlockedAt(tx, ty)) continue;
+            const SI32 d = dx * dx + dy * dy;
+            if (best >= 0 && d >= best) continue;
+            best = d;
+            x = tx, y = ty;
+        }
+    return best >= 0;
 }

@@ -10,6 +10,7 @@
 #include "common/items/QuestQueries.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Quest.h"
+#include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg0300ItemNotices.h"
 #include "common/records/cltPersonInfo.h"
 
@@ -105,6 +106,19 @@ void cltCharServer::SendEquipSave() {
         // a mark stays until the link has taken its save
         if (pclClient->SendDBMsg(0, &req, sizeof req)) clStep.bEquipDirty[pos] = 0;
         else clStep.bEquipChanged = 1;
+    }
+}
+
+void cltCharServer::SendItemPositionSave() {
+    if (!clStep.bItemChanged || !pclClient) return;
+    clStep.bItemChanged = 0;
+    const cltPersonInfo* person = GetPersonInfo();
+    for (SI32 pos = 0; pos < MAX_ITEM_PER_PERSON; ++pos) {
+        if (clStep.bItemDirty[pos] != 1) continue;
+        clStep.bItemDirty[pos] = 0;
+        const sDBRequest_SetItem req(static_cast<UI16>(GetId()), GetPersonID(), static_cast<SI16>(pos),
+                                     person ? person->clCharItem.clItem[pos] : cltItem{});
+        pclClient->SendDBMsg(0, &req, sizeof req);
     }
 }
 

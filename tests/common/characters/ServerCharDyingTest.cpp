@@ -181,6 +181,48 @@ TEST_F(ServerCharDyingTest, ADeadSummonIsMarkedDeadInItsOwnersList) {
     EXPECT_EQ(own.All()[1].size(), 11u);
 }
 
+// A pull by a direction code moves one tile onto an open one; a blocked tile or an unknown code
+// moves nothing (the code reported), and the answer is always 1.
+TEST_F(ServerCharDyingTest, APullMovesOneTileByItsDirectionCode) {
+    const struct {
+        SI32 direction, dx, dy;
+    } cases[] = {{1, 0, 1}, {4, -1, 0}, {5, -1, 1}, {16, 0, -1}, {20, -1, -1}, {64, 1, 0}, {65, 1, 1}, {80, 1, -1}, {3, 0, 0}};
+    kinds->GetKindInfo(KIND_HERO)->siBlock = BLOCK_NORMAL;
+    cltCharServer* p = Person(7, 10);
+    ASSERT_NE(p->GetBlockMask() & BLOCK_NORMAL, 0u) << "kept off open ground";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.direction);
+        p->MoveToTile(10, 10);
+        EXPECT_EQ(p->CharPull(c.direction), 1);
+        EXPECT_EQ(p->GetX(), 10 + c.dx);
+        EXPECT_EQ(p->GetY(), 10 + c.dy);
+    }
+    p->MoveToTile(10, 10);
+    map->SetCollision(10, 11, BLOCK_NORMAL);
+    EXPECT_EQ(p->CharPull(1), 1);
+    EXPECT_EQ(p->GetY(), 10) << "a blocked tile";
+}
+
+// The free tile beside the character is the first of the eight from the upper left; the nearest
+// within 4 is the closest open one, the first of equal distance.
+TEST_F(ServerCharDyingTest, TheFreeTilesAroundTheCharacter) {
+    kinds->GetKindInfo(KIND_HERO)->siBlock = BLOCK_NORMAL;
+    cltCharServer* p = Person(7, 10);
+    ASSERT_NE(p->GetBlockMask() & BLOCK_NORMAL, 0u) << "kept off open ground";
+    SI32 x = 0, y = 0;
+    ASSERT_TRUE(p->FindFreeTileNext(x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(9, 9));
+    for (SI32 dy = -1; dy <= 1; ++dy)
+        for (SI32 dx = -1; dx <= 1; ++dx)
+            if (dx != 0 || dy != 0) map->SetCollision(10 + dx, 10 + dy, BLOCK_NORMAL);
+    EXPECT_FALSE(p->FindFreeTileNext(x, y));
+    ASSERT_TRUE(p->FindNearestFreeTile(x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(10, 10)) << "its own tile, at distance 0";
+    map->SetCollision(10, 10, BLOCK_NORMAL);
+    ASSERT_TRUE(p->FindNearestFreeTile(x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(10, 8)) << "distance 4: (10, 8) comes first of the four";
+}
+
 }  // namespace
 
 TEST_F(ServerCharDyingTest, AHitMonsterTurnsOnItsAttacker) {

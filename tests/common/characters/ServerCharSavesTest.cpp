@@ -140,6 +140,20 @@ TEST_F(ServerCharSavesTest, TheEquipmentSaveSendsTheChangedPositionsOnce) {
     EXPECT_EQ(db.size(), 2u) << "the marks were cleared";
 }
 
+// The inventory positions marked changed go out as DB 318 each, once.
+TEST_F(ServerCharSavesTest, TheItemPositionSaveSendsTheMarkedPositionsOnce) {
+    person->clCharItem.clItem[20] = Item(5000, 3);
+    p->MarkItemChanged(20, 1);
+    p->MarkItemChanged(33, 1);
+    p->SendItemPositionSave();
+    ASSERT_EQ(db.size(), 2u);
+    const cltItem first = person->clCharItem.clItem[20];
+    EXPECT_EQ(db[0], std::vector<UI8>(Bytes(100, 318).At<UI16>(6, 7).At<SI32>(8, 70).At<SI16>(12, 20).Raw(16, &first, sizeof first)));
+    EXPECT_EQ(db[1][12], 33);
+    p->SendItemPositionSave();
+    EXPECT_EQ(db.size(), 2u) << "the marks were cleared";
+}
+
 // A save the link refuses keeps its mark (equipment and skills alike) and goes on the next step.
 TEST_F(ServerCharSavesTest, ARefusedSaveKeepsItsMarkUntilTheLinkTakesIt) {
     bool refuse = true;
