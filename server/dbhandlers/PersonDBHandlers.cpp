@@ -140,10 +140,9 @@ void DoMsg_DBMSG_RESPONSE_BUYSKILL(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_BuySkill>(record);
     cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID);
     if (!c || !c->GetPersonInfo()) return;
-    if (r.siResult < 1) {
-        c->bSkillPurchasePending = 0;
-        return;
-    }
+    // any answer ends the wait, or the person could buy no skill again
+    c->bSkillPurchasePending = 0;
+    if (r.siResult < 1) return;
     if (r.uiSkill < 1 || r.uiSkill >= kSkillEnd) return;
     cltPersonInfo& person = *c->GetPersonInfo();
     cltSkillEntry& entry = person.clCharSkill.clSkill[r.uiSkill];
@@ -153,7 +152,6 @@ void DoMsg_DBMSG_RESPONSE_BUYSKILL(cltServer* server, const UI8* record) {
     person.clIP.siSkillBonus = r.siSkillPoints;
     c->SetMoneyFromAnswer(r.siMoney);
     if (r.siSlot >= kBuySkillFirstSlot) c->PutItem(r.siSlot, r.clItem, eRecordNotice::Silent);
-    c->bSkillPurchasePending = 0;
     sMsgItemIntoInventory answer{};
     answer.siResult = r.siResult;
     answer.siSkill = r.uiSkill;

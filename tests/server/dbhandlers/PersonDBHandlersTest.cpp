@@ -143,8 +143,10 @@ TEST_F(PersonDB, ABoughtSkillAndARefusal) {
     EXPECT_EQ(Hero().bSkillPurchasePending, 0);
     EXPECT_EQ(Info().clIP.siMoney, 0);
     EXPECT_TRUE(person->TakeSent().empty());
-    Db(buy(1, 0, 20));  // skill 0 is none
+    Hero().bSkillPurchasePending = 1;
+    Db(buy(1, 0, 20));  // skill 0 is none: nothing but the end of the wait
     EXPECT_EQ(Info().clIP.siMoney, 0);
+    EXPECT_EQ(Hero().bSkillPurchasePending, 0);
     Db(buy(1, 9, 14));  // slot 14: the rest stands, the items stay
     EXPECT_EQ(Info().clCharSkill.clSkill[9].uiLevel, 1);
     EXPECT_EQ(Info().clIP.siMoney, 777);
