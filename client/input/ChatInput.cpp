@@ -260,21 +260,16 @@ void cltClient::SendChatFile(const char* command) {
     if (!f) return;
     // each whole line is one chat line, cut to the chat's length where a character begins
     std::string line;
-    bool pending = false;
-    for (int c = std::fgetc(f);; c = std::fgetc(f)) {
-        if (c == EOF || c == '\n') {
-            if (c == EOF && !pending) break;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            SendChatRequest(*this, CHATMODE_NORMAL, line.c_str(), 0);
-            line.clear();
-            pending = false;
-            if (c == EOF) break;
-            continue;
-        }
-        if (c == '\0') continue;
-        line.push_back(static_cast<char>(c));
-        pending = true;
+    auto send = [&] {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        SendChatRequest(*this, CHATMODE_NORMAL, line.c_str(), 0);
+        line.clear();
+    };
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) {
+        if (c == '\n') send();
+        else if (c != '\0') line.push_back(static_cast<char>(c));
     }
+    if (!line.empty()) send();  // the last line without its end
     std::fclose(f);
 }
 

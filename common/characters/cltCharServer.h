@@ -618,8 +618,6 @@ public:
     SI32 GetSlotValue(SI32 slot) const;
     // Every lock older than 10,000 ms is cleared.
     void ExpireSlotLocks();
-    // How many of the unique slots 15..78 hold.
-    SI64 CountHeldItems(SI32 unique) const;
     // Takes count items of a unique out of slots 15..78, each slot told to the client with the
     // option; false, and nothing taken, when the inventory holds fewer.
     bool RemoveItemsByUnique(SI32 unique, SI32 count, SI32 option);

@@ -88,7 +88,7 @@ UI32 cltCharServer::ManaIntervalFor(SI32 speed) {
 }
 
 UI32 cltCharServer::GetManaInterval() const {
-    return IsPersonCharUnique(GetCharUnique()) ? ManaIntervalFor(GetManaRecoverySpeed()) : ManaIntervalFor(0);
+    return ManaIntervalFor(IsPersonCharUnique(GetCharUnique()) ? GetManaRecoverySpeed() : 0);
 }
 
 void cltCharServer::EnterPrison() {

@@ -9,6 +9,7 @@
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapCommon.h"
+#include "common/records/cltPersonInfo.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg8000DailyQuest.h"
@@ -93,7 +94,7 @@ void cltCharServer::UseGate(SI32 x, SI32 y) {
         !MainService<cltServerCore>().HoldsInstanceSlot(GetId(), dest))
         return;
     // the fee is carried before an instance is claimed for a way that would not open
-    if (paid && CountHeldItems(costUnique) < costCount) return;
+    if (paid && (!pclCI || pclCI->clCharItem.GetItemNum(costUnique) < costCount)) return;
     if (mother <= 0 && maps->IsInstanceMap(dest) && !maps->ClaimInstance(dest, GetId())) return;
     if (maps->IsMapTextNumber(here)) EntryPlace(gates, dest, dx, dy);
 

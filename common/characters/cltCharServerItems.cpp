@@ -57,6 +57,21 @@ void SendDB(const Request& request) {
     if (pclClient) pclClient->SendDBMsg(0, &request, sizeof request);
 }
 
+// The slots a search never offers as empty: those locked for a give on its way.
+void LockedSlots(const SI32 (&locks)[MAX_ITEM_PER_PERSON], bool (&locked)[MAX_ITEM_PER_PERSON]) {
+    for (SI32 i = 0; i < MAX_ITEM_PER_PERSON; ++i) locked[i] = locks[i] != 0;
+}
+
+// A search of section 5 tries the own section, the horse's while one is kept, then the worn bags';
+// any other section alone.
+template <class Fits>
+bool SearchSections(const cltCharServer& c, const cltPItemInfo& inv, SI32 section, Fits&& fits) {
+    if (section != INVSECTION_ALL) return fits(section);
+    return fits(INVSECTION_ALL) || (c.HasHorse() && fits(INVSECTION_HORSE)) ||
+           (inv.clItem[eBag1].siUnique != 0 && fits(INVSECTION_BAG1)) ||
+           (inv.clItem[eBag2].siUnique != 0 && fits(INVSECTION_BAG2));
+}
+
 }  // namespace
 
 // ---- slot locks ----
@@ -82,20 +97,14 @@ bool cltCharServer::FindItemPlace(SI32 section, const cltItem& item, SI32* slot,
     const cltPersonInfo* person = GetPersonInfo();
     if (!person) return false;
     bool locked[MAX_ITEM_PER_PERSON];
-    for (SI32 i = 0; i < MAX_ITEM_PER_PERSON; ++i) locked[i] = clStep.dwSlotLock[i] != 0;
+    LockedSlots(clStep.dwSlotLock, locked);
     const cltPItemInfo& inv = person->clCharItem;
     const cltItemManager* items = Items();
     SI32 at = -1;
     cltItem there;
     there.Init();
     auto fits = [&](SI32 s) { return inv.CanAddInv(items, s, &item, locked, &at, &there, full, nullptr); };
-    bool found = false;
-    if (section != INVSECTION_ALL) found = fits(section);
-    else
-        found = fits(INVSECTION_ALL) || (HasHorse() && fits(INVSECTION_HORSE)) ||
-                (inv.clItem[eBag1].siUnique != 0 && fits(INVSECTION_BAG1)) ||
-                (inv.clItem[eBag2].siUnique != 0 && fits(INVSECTION_BAG2));
-    if (!found) return false;
+    if (!SearchSections(*this, inv, section, fits)) return false;
     if (slot) *slot = at;
     if (slotItem) *slotItem = there;
     return true;
@@ -105,14 +114,11 @@ bool cltCharServer::FindManyItemPlaces(SI32 section, const cltItem* items, SI32*
     const cltPersonInfo* person = GetPersonInfo();
     if (!person || !items) return false;
     bool locked[MAX_ITEM_PER_PERSON];
-    for (SI32 i = 0; i < MAX_ITEM_PER_PERSON; ++i) locked[i] = clStep.dwSlotLock[i] != 0;
+    LockedSlots(clStep.dwSlotLock, locked);
     const cltPItemInfo& inv = person->clCharItem;
     const cltItemManager* manager = Items();
-    auto fit = [&](SI32 s) { return inv.CanAddInvMany(manager, s, items, locked, nullptr, slots); };
-    if (section != INVSECTION_ALL) return fit(section);
-    return fit(INVSECTION_ALL) || (HasHorse() && fit(INVSECTION_HORSE)) ||
-           (inv.clItem[eBag1].siUnique != 0 && fit(INVSECTION_BAG1)) ||
-           (inv.clItem[eBag2].siUnique != 0 && fit(INVSECTION_BAG2));
+    return SearchSections(*this, inv, section,
+                          [&](SI32 s) { return inv.CanAddInvMany(manager, s, items, locked, nullptr, slots); });
 }
 
 SI32 cltCharServer::FindItemPlace(const cltItem& item, SI32 section) {
@@ -125,9 +131,10 @@ bool cltCharServer::HasEmptySlots(SI32 count, SI32 section) {
     if (!person) return false;
     const cltPItemInfo& inv = person->clCharItem;
     if (section != INVSECTION_ALL) return inv.HasEmptySlots(section, count);
-    return inv.HasEmptySlots(INVSECTION_PERSON, count) || (HasHorse() && inv.HasEmptySlots(INVSECTION_HORSE, count)) ||
-           (inv.clItem[eBag1].siUnique != 0 && inv.HasEmptySlots(INVSECTION_BAG1, count)) ||
-           (inv.clItem[eBag2].siUnique != 0 && inv.HasEmptySlots(INVSECTION_BAG2, count));
+    // one section alone must hold them: the own one is asked as itself, not as "any"
+    return SearchSections(*this, inv, section, [&](SI32 s) {
+        return inv.HasEmptySlots(s == INVSECTION_ALL ? INVSECTION_PERSON : s, count);
+    });
 }
 
 bool cltCharServer::CanTakeTwoItems(const cltItem& a, const cltItem& b) {
@@ -335,20 +342,11 @@ void cltCharServer::SpendSummonAmmo(SI32 summonIndex, SI32 slot, cltItem& item) 
     }
 }
 
-SI64 cltCharServer::CountHeldItems(SI32 unique) const {
-    if (!pclCI || unique <= 0) return 0;
-    const cltPItemInfo& inv = pclCI->clCharItem;
-    SI64 held = 0;
-    for (SI32 slot = PERSONITEM_INV0; slot < PERSONITEM_LAST; ++slot)
-        if (inv.clItem[slot].siUnique == unique) held += inv.clItem[slot].siItemNum;
-    return held;
-}
-
 bool cltCharServer::RemoveItemsByUnique(SI32 unique, SI32 count, SI32 option) {
     if (!pclCI || unique <= 0 || count <= 0) return false;
     cltPItemInfo& inv = pclCI->clCharItem;
     // short items are refused whole: a partial take would be answered as done
-    if (CountHeldItems(unique) < count) return false;
+    if (inv.GetItemNum(unique) < count) return false;
     SI32 left = count;
     for (SI32 slot = PERSONITEM_INV0; slot < PERSONITEM_LAST; ++slot) {
         cltItem& item = inv.clItem[slot];
