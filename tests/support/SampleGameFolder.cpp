@@ -1335,13 +1335,14 @@ void WriteTestedWindowLayouts() {
     const std::string sliced = "NInterface/Image/SAMPLE_HELP_32X34.SPR,32,34,1,";
     image.replace(image.find(sliced), sliced.size(), "NInterface/Image/SAMPLE_HELP_32X34.SPR,32,34,0,");
     WriteGameFile("NInterface/Data/NHelpButtonDlg/DLG_NHelpButtonDlg.ddf", button + image);
-    // the ability details: the explanation over the two rate lines, each across the window
-    std::string ability = "dialog>dialog,DLG_NCharStatus_ability_detail,200,100,340,210," + std::string(kFrameSpr) +
-                          ",340,210,1,9,0,0,,0,Ability details,0,1,1,\n";
-    ability += StyledLine("statictext", "statictext_expalin", 10, 28, 320, 20, nullptr, 1, ",");
-    ability += StyledLine("statictext", "statictext_info1", 10, 56, 320, 48, nullptr, 1, ",");
-    ability += StyledLine("statictext", "statictext_info2", 10, 110, 320, 48, nullptr, 1, ",");
-    ability += StyledLine("button", "button_ok", 130, 172, 80, 24, kButtonSpr, 3, "OK,");
+    // the ability details: the explanation over the two blocks of three rates, each rate a line with
+    // an empty line between, across the window
+    std::string ability = "dialog>dialog,DLG_NCharStatus_ability_detail,180,60,440,290," + std::string(kFrameSpr) +
+                          ",440,290,1,9,0,0,,0,Ability details,0,1,1,\n";
+    ability += StyledLine("statictext", "statictext_expalin", 10, 28, 420, 20, nullptr, 1, ",");
+    ability += StyledLine("statictext", "statictext_info1", 10, 52, 420, 96, nullptr, 1, ",");
+    ability += StyledLine("statictext", "statictext_info2", 10, 150, 420, 96, nullptr, 1, ",");
+    ability += StyledLine("button", "button_ok", 180, 254, 80, 24, kButtonSpr, 3, "OK,");
     WriteGameFile(entrytest::AbilityDetailLayout().file, ability);
     StyleTestLayout(&entrytest::WriteSummonResetLayout, entrytest::SummonResetLayout().file, 200, 100,
                     "Summon reset");
